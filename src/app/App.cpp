@@ -1,7 +1,221 @@
 #include "app/App.hpp"
 
+#include <SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/Options.hpp"
+#include "app/ScriptRunner.hpp"
+#include "platform/engine/Clock.hpp"
+#include "platform/engine/HeadlessDriver.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/render/SdlRenderer.hpp"
+#include "platform/render/TtfFontService.hpp"
+#include "platform/render/Window.hpp"
+#include "platform/services/AudioDevice.hpp"
+#include "platform/services/CurlHttpClient.hpp"
+#include "platform/services/ImageCodec.hpp"
+#include "platform/services/Random.hpp"
+#include "platform/services/SdlClipboard.hpp"
+#include "platform/services/SqliteSettings.hpp"
+#include "platform/services/SystemLanguage.hpp"
+#include "platform/services/SystemReachability.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/UiBuilder.hpp"
+#include "platform/ui/UiTree.hpp"
+
 namespace app {
 
-int run(int, char**) { return 0; }
+using namespace platform;
+
+namespace {
+
+constexpr const char* kProgram = "crossword";
+constexpr double kMaxFrameDelta = 0.25;
+
+int fatal(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+    return 1;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The empty scene: a background over the logical screen.
+void buildScene(Scene& scene) {
+    UiBuilder::panel(scene, nullptr, "Background", {0, 0}, {Transform::kScreenWidth, Transform::kScreenHeight},
+                     Color::rgb8(24, 32, 48));
+}
+
+struct SdlSession {
+    SdlSession() { SDL_Init(0); }
+    ~SdlSession() { SDL_Quit(); }
+};
+
+}  // namespace
+
+int run(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    auto parsed = parseOptions(args);
+    if (auto* err = std::get_if<UsageError>(&parsed)) {
+        std::fprintf(stderr, "%s: %s\n%s", kProgram, err->message.c_str(), usage().c_str());
+        return 2;
+    }
+    const Options& opts = std::get<Options>(parsed);
+    if (opts.help) {
+        std::fputs(usage().c_str(), stdout);
+        return 0;
+    }
+
+    std::vector<ScriptStep> steps;
+    if (opts.script) {
+        auto text = readFile(*opts.script);
+        if (!text) return fatal("cannot read the script " + opts.script->string());
+        auto script = parseScript(*text);
+        if (auto* err = std::get_if<ScriptError>(&script)) return fatal(opts.script->string() + ": " + err->message);
+        steps = std::get<std::vector<ScriptStep>>(std::move(script));
+    }
+
+    try {
+        SdlSession sdl;
+        FakeClock fakeClock;
+        SystemClock systemClock;
+        Clock& realClock = opts.headless ? static_cast<Clock&>(fakeClock) : systemClock;
+        FakeSleeper fakeSleeper(fakeClock);
+        SystemSleeper systemSleeper;
+        Sleeper& sleeper = opts.headless ? static_cast<Sleeper&>(fakeSleeper) : systemSleeper;
+
+        std::unique_ptr<Window> window;
+        std::unique_ptr<SdlRenderer> renderer;
+        if (opts.headless) {
+            renderer = SdlRenderer::offscreen(static_cast<int>(Transform::kScreenWidth),
+                                              static_cast<int>(Transform::kScreenHeight));
+        } else {
+            try {
+                window = std::make_unique<Window>("Crossword", 1280, 720);
+            } catch (const std::exception& e) {
+                return fatal(e.what());
+            }
+            renderer = SdlRenderer::forWindow(window->sdl());
+        }
+        TtfFontService fonts;
+
+        std::unique_ptr<SqliteSettings> settings;
+        try {
+            settings = std::make_unique<SqliteSettings>(opts.dataDir);
+        } catch (const std::exception& e) {
+            return fatal(e.what());
+        }
+        CurlHttpClient http;
+        SystemReachability reachability("127.0.0.1");
+        AudioDevice audio(realClock, opts.headless ? AudioOutput::Silent : AudioOutput::System);
+        SdlClipboard clipboard;
+        Random random;
+        DetectedLanguage language = detectSystemLanguage();
+        if (opts.lang) language.language = *opts.lang == "ja" ? SystemLanguage::Japanese : SystemLanguage::English;
+
+        Scene scene(&realClock);
+        scene.setService<FontService>(&fonts);
+        scene.setService<Sleeper>(&sleeper);
+        scene.setService<StoredSettings>(settings.get());
+        scene.setService<HttpClient>(&http);
+        scene.setService<Reachability>(&reachability);
+        scene.setService<AudioDevice>(&audio);
+        scene.setService<Clipboard>(&clipboard);
+        scene.setService<Random>(&random);
+        scene.setService<DetectedLanguage>(&language);
+        scene.addInputPhase([&http] { http.poll(); });
+        EventSystem events(scene);
+
+        std::unique_ptr<ScriptRunner> runner;
+        if (opts.script) runner = std::make_unique<ScriptRunner>(std::move(steps), scene, events);
+
+        long ran = 0;
+        bool lastFrame = false;
+        std::optional<std::string> shotError;
+        DrawList list;
+        scene.setDrawPhase([&] {
+            list.clear();
+            uitree::draw(scene, list, renderer->mapping(), fonts);
+            renderer->render(list);
+            if (runner)
+                if (auto path = runner->takeCapture()) {
+                    auto px = renderer->readPixels();
+                    runner->captureDone(px && ImageCodec::savePng(*px, *path));
+                }
+            if (lastFrame && opts.screenshot) {
+                auto px = renderer->readPixels();
+                if (!px || !ImageCodec::savePng(*px, *opts.screenshot))
+                    shotError = "cannot write the screenshot " + opts.screenshot->string();
+            }
+            renderer->present();
+        });
+
+        buildScene(scene);
+        scene.finishBuild();
+
+        bool vsync = !scene.vsync();
+        double last = realClock.now();
+        while (!scene.quitRequested()) {
+            if (opts.frames && ran >= *opts.frames) break;
+            if (window && !window->pump(events, renderer->mapping())) break;
+            if (runner) {
+                runner->beforeFrame();
+                if (runner->failure() || runner->finished()) break;
+            }
+            lastFrame = opts.frames && ran + 1 >= *opts.frames;
+            double delta = HeadlessDriver::kDefaultDelta;
+            if (opts.headless) {
+                fakeClock.advance(delta);
+            } else {
+                double now = realClock.now();
+                delta = std::clamp(now - last, 0.0, kMaxFrameDelta);
+                last = now;
+            }
+            scene.step(delta);
+            ++ran;
+            if (runner) {
+                runner->afterFrame();
+                if (runner->failure()) break;
+            }
+            if (window) {
+                if (scene.vsync() != vsync) {
+                    vsync = scene.vsync();
+                    renderer->setVSync(vsync);
+                }
+                int fps = scene.targetFrameRate();
+                if (!vsync && fps > 0) {
+                    double wait = 1.0 / fps - (realClock.now() - last);
+                    if (wait > 0) sleeper.sleep(wait);
+                }
+            }
+        }
+        if (runner && runner->failure()) {
+            scene.shutdown();
+            return fatal(*runner->failure());
+        }
+        // Without a frame limit, the screenshot is of the frame drawn last.
+        if (opts.screenshot && !lastFrame) {
+            auto px = renderer->readPixels();
+            if (!px || !ImageCodec::savePng(*px, *opts.screenshot))
+                shotError = "cannot write the screenshot " + opts.screenshot->string();
+        }
+        scene.shutdown();
+        if (shotError) return fatal(*shotError);
+        return 0;
+    } catch (const std::exception& e) {
+        return fatal(e.what());
+    }
+}
 
 }  // namespace app

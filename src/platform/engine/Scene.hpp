@@ -31,6 +31,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Clock.hpp"
@@ -104,6 +106,18 @@ public:
     void collectGarbage() { ++gcCalls_; }
     int unloadUnusedAssetsCalls() const { return unloadCalls_; }
     int collectGarbageCalls() const { return gcCalls_; }
+
+    // Platform services the scene's components reach (fonts, input, audio...),
+    // one per type; the scene does not own them.
+    template <class T>
+    void setService(T* service) {
+        services_[std::type_index(typeid(T))] = service;
+    }
+    template <class T>
+    T* service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
 
     // Number of tasks still running, for tests and diagnostics.
     size_t runningTaskCount() const;
@@ -181,6 +195,7 @@ private:
     int targetFrameRate_ = -1;
     bool vsync_ = true;
     bool quitRequested_ = false;
+    std::unordered_map<std::type_index, void*> services_;
     int unloadCalls_ = 0;
     int gcCalls_ = 0;
 };

@@ -1,0 +1,33 @@
+#pragma once
+// The app's command-line flags.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<long> frames;  // quit after this many frames
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::string> lang;  // "ja" or "en"
+    std::filesystem::path dataDir;
+    bool help = false;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+// Parses argv (without the program name). dataDir defaults to
+// $XDG_DATA_HOME/crossword, else ~/.local/share/crossword.
+std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& args);
+
+// The usage text printed by --help and after a usage error.
+std::string usage();
+
+}  // namespace app

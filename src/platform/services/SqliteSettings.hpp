@@ -1,0 +1,61 @@
+#pragma once
+// Settings in an SQLite file inside the game's data directory. Each write is
+// its own durable transaction, so a crash or power cut leaves every key either
+// at its old or its new value, never half-written.
+// Not thread-safe: use one instance from one thread.
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/services/StoredSettings.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+class SqliteSettings final : public StoredSettings {
+public:
+    static constexpr const char* defaultFileName = "settings.sqlite3";
+
+    // Creates the directory (with its parents) and the database as needed.
+    // Throws SettingsError, naming the path, when either cannot be opened or
+    // created, or when the file is not a settings database; an existing file
+    // is never replaced or emptied.
+    explicit SqliteSettings(const std::filesystem::path& dataDirectory,
+                            const std::string& fileName = defaultFileName);
+    ~SqliteSettings() override;
+    SqliteSettings(const SqliteSettings&) = delete;
+    SqliteSettings& operator=(const SqliteSettings&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+protected:
+    // Reads throw SettingsError too, when the file has become unreadable.
+    std::optional<std::string> load(const std::string& key) const override;
+    // On failure nothing is changed and SettingsError is thrown.
+    void store(const std::string& key, const std::string& value) override;
+    void erase(const std::string& key) override;
+    void eraseAll() override;
+
+private:
+    struct CloseDatabase {
+        void operator()(sqlite3* db) const;
+    };
+    struct FinalizeStatement {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+    Statement prepare(const char* sql);
+    void execute(const char* sql);
+    // Runs a statement that returns no rows, then resets it for its next use.
+    void run(sqlite3_stmt* statement, const char* what);
+    [[noreturn]] void fail(const std::string& what) const;
+
+    std::filesystem::path path_;
+    std::unique_ptr<sqlite3, CloseDatabase> db_;
+    Statement select_, upsert_, delete_, deleteAll_;
+};
+
+}  // namespace platform

@@ -1,0 +1,151 @@
+#include "platform/ui/InputField.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Shapes.hpp"
+#include "platform/ui/Utf8.hpp"
+
+namespace platform {
+
+namespace {
+// The longest prefix of s with at most limit UTF-16 code units.
+std::string cutToLimit(const std::string& s, int limit) {
+    if (limit <= 0) return s;
+    std::u32string cps = utf8ToU32(s);
+    int units = 0;
+    size_t keep = 0;
+    for (; keep < cps.size(); ++keep) {
+        int u = cps[keep] > 0xFFFF ? 2 : 1;
+        if (units + u > limit) break;
+        units += u;
+    }
+    return u32ToUtf8(std::u32string_view(cps).substr(0, keep));
+}
+
+bool romajiKey(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '\'' || c == ',' || c == '.';
+}
+}  // namespace
+
+void InputField::setTextWithoutNotify(std::string t) { text_ = cutToLimit(t, characterLimit); }
+
+void InputField::setText(std::string t) {
+    std::string cut = cutToLimit(t, characterLimit);
+    if (cut == text_) return;
+    text_ = std::move(cut);
+    onValueChanged.invoke(text_);
+}
+
+void InputField::insert(const std::string& s) {
+    if (!s.empty()) setText(text_ + s);
+}
+
+void InputField::onSelect() {
+    if (!interactable) return;
+    focused_ = true;
+    romaji_.clear();
+    composition_.clear();
+}
+
+void InputField::onDeselect() {
+    if (!focused_) return;
+    insert(romaji_.flush());
+    composition_.clear();
+    focused_ = false;
+    onEndEdit.invoke(text_);
+}
+
+void InputField::endEdit() {
+    if (auto* es = EventSystem::of(scene()); es && es->selected() == &gameObject())
+        es->select(nullptr);  // calls onDeselect
+    else
+        onDeselect();
+}
+
+void InputField::onText(const std::string& typed) {
+    if (!focused_) return;
+    composition_.clear();
+    for (char32_t c : utf8ToU32(typed)) {
+        if (c == '\n' || c == '\r') continue;
+        if (romajiInput && romajiKey(c)) {
+            insert(romaji_.feed(c));
+        } else {
+            insert(romaji_.flush());
+            std::string one;
+            appendUtf8(one, c);
+            insert(one);
+        }
+    }
+}
+
+void InputField::onComposition(const std::string& text) {
+    if (focused_) composition_ = text;
+}
+
+void InputField::onKey(Key key) {
+    if (!focused_) return;
+    switch (key) {
+        case Key::Backspace:
+            if (!composition_.empty()) break;  // the IME edits its own composition
+            if (!romaji_.backspace() && !text_.empty()) {
+                std::u32string cps = utf8ToU32(text_);
+                cps.pop_back();
+                setText(u32ToUtf8(cps));
+            }
+            break;
+        case Key::Return:
+        case Key::Escape:
+            endEdit();
+            break;
+        default:
+            break;
+    }
+}
+
+void InputField::refreshLabels() {
+    std::string pre = preedit();
+    if (auto* l = textLabel.get()) {
+        // Typed text is shown as typed, so markup is only used when it cannot clash.
+        bool plain = text_.find('<') != std::string::npos || pre.find('<') != std::string::npos;
+        l->richText = !plain;
+        std::string shown = plain || pre.empty() ? text_ + pre : text_ + "<u>" + pre + "</u>";
+        if (l->text() != shown) l->setText(shown);
+    }
+    if (auto* p = placeholder.get()) {
+        bool show = text_.empty() && pre.empty();
+        if (p->gameObject().activeSelf() != show) p->gameObject().setActive(show);
+    }
+}
+
+void InputField::draw(DrawContext& ctx, const Affine& m) {
+    refreshLabels();
+    Rect r = gameObject().transform().rect();
+    auto faded = [&](Color c) {
+        c = c * tint;
+        c.a *= ctx.alpha * (interactable ? 1 : 0.6f);
+        return c;
+    };
+    DrawCommand cmd;
+    cmd.clip = ctx.clip;
+    auto outline = shapes::roundedRect(r, std::min(8.f, r.h / 4));
+    shapes::fillConvex(cmd, outline, m, faded(backgroundColor));
+    shapes::strokeInside(cmd, outline, focused_ ? 3.f : 2.f, m, faded(focused_ ? focusColor : outlineColor));
+    ctx.out.add(std::move(cmd));
+    // Blinking caret after the text, drawn in the label's space.
+    Label* l = textLabel.get();
+    if (!focused_ || !l || std::fmod(scene().realtime(), 1.0) >= 0.5) return;
+    Vec2 end = l->endPosition();
+    float h = fontsOf(*this).lineHeight(l->fontSize);
+    Affine lm = ctx.mapping.worldToPixels() * l->gameObject().transform().localToWorld();
+    DrawCommand caret;
+    caret.clip = ctx.clip;
+    shapes::fillConvex(caret, {{end.x + 1, end.y}, {end.x + 3, end.y}, {end.x + 3, end.y + h}, {end.x + 1, end.y + h}},
+                       lm, faded(Color(0.1f, 0.1f, 0.15f, 1)));
+    ctx.out.add(std::move(caret));
+}
+
+}  // namespace platform
