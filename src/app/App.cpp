@@ -53,8 +53,8 @@ std::optional<std::string> readFile(const std::filesystem::path& p) {
 
 // The empty scene: a background over the logical screen.
 void buildScene(Scene& scene) {
-    UiBuilder::panel(scene, nullptr, "Background", {0, 0}, {Transform::kScreenWidth, Transform::kScreenHeight},
-                     Color::rgb8(24, 32, 48));
+    UiBuilder::panel(scene, nullptr, "Background", {0, 0},
+                     {Transform::kScreenWidth, Transform::kScreenHeight}, Color::rgb8(24, 32, 48));
 }
 
 struct SdlSession {
@@ -82,7 +82,8 @@ int run(int argc, char** argv) {
         auto text = readFile(*opts.script);
         if (!text) return fatal("cannot read the script " + opts.script->string());
         auto script = parseScript(*text);
-        if (auto* err = std::get_if<ScriptError>(&script)) return fatal(opts.script->string() + ": " + err->message);
+        if (auto* err = std::get_if<ScriptError>(&script))
+            return fatal(opts.script->string() + ": " + err->message);
         steps = std::get<std::vector<ScriptStep>>(std::move(script));
     }
 
@@ -122,7 +123,8 @@ int run(int argc, char** argv) {
         SdlClipboard clipboard;
         Random random;
         DetectedLanguage language = detectSystemLanguage();
-        if (opts.lang) language.language = *opts.lang == "ja" ? SystemLanguage::Japanese : SystemLanguage::English;
+        if (opts.lang)
+            language.language = *opts.lang == "ja" ? SystemLanguage::Japanese : SystemLanguage::English;
 
         Scene scene(&realClock);
         scene.setService<FontService>(&fonts);

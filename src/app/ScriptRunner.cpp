@@ -131,7 +131,9 @@ void ScriptRunner::next() {
     captureResult_.reset();
 }
 
-bool ScriptRunner::shown(const std::string& name) const { return scene_.findByName(name) != nullptr; }
+bool ScriptRunner::shown(const std::string& name) const {
+    return scene_.findByName(name) != nullptr;
+}
 
 void ScriptRunner::beforeFrame() {
     // Steps that take no frame run now, one after another.
@@ -231,6 +233,8 @@ std::optional<std::filesystem::path> ScriptRunner::takeCapture() {
     return std::filesystem::path(s->text);
 }
 
-void ScriptRunner::captureDone(bool ok) { captureResult_ = ok; }
+void ScriptRunner::captureDone(bool ok) {
+    captureResult_ = ok;
+}
 
 }  // namespace app

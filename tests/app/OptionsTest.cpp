@@ -10,8 +10,8 @@ using namespace app;
 namespace {
 
 TEST(Options, ParsesEveryFlag) {
-    auto r = parseOptions({"--headless", "--frames", "5", "--screenshot", "out.png", "--script", "s.txt", "--lang",
-                           "en", "--data-dir", "/tmp/d"});
+    auto r = parseOptions({"--headless", "--frames", "5", "--screenshot", "out.png", "--script", "s.txt",
+                           "--lang", "en", "--data-dir", "/tmp/d"});
     ASSERT_TRUE(std::holds_alternative<Options>(r));
     const Options& o = std::get<Options>(r);
     EXPECT_TRUE(o.headless);
@@ -28,8 +28,9 @@ TEST(Options, RejectsBadInputWithAMessage) {
         const char* mentions;
     };
     std::vector<Case> cases = {
-        {{"--bogus"}, "--bogus"},         {{"--frames"}, "--frames"},     {{"--frames", "x"}, "x"},
-        {{"--frames", "-3"}, "-3"},       {{"--frames", "5x"}, "5x"},     {{"--lang", "fr"}, "ja or en"},
+        {{"--bogus"}, "--bogus"},           {{"--frames"}, "--frames"},
+        {{"--frames", "x"}, "x"},           {{"--frames", "-3"}, "-3"},
+        {{"--frames", "5x"}, "5x"},         {{"--lang", "fr"}, "ja or en"},
         {{"--screenshot"}, "--screenshot"}, {{"--data-dir", ""}, "--data-dir"},
     };
     for (auto& c : cases) {
@@ -46,7 +47,8 @@ TEST(Options, DataDirFollowsXdg) {
     EXPECT_EQ(std::get<Options>(r).dataDir, std::filesystem::path("/xdg/crossword"));
     unsetenv("XDG_DATA_HOME");
     setenv("HOME", "/home/p", 1);
-    EXPECT_EQ(std::get<Options>(parseOptions({})).dataDir, std::filesystem::path("/home/p/.local/share/crossword"));
+    EXPECT_EQ(std::get<Options>(parseOptions({})).dataDir,
+              std::filesystem::path("/home/p/.local/share/crossword"));
 }
 
 TEST(Script, ParsesEachKindOfStep) {

@@ -73,7 +73,9 @@ TEST_F(ScriptRunnerTest, FailingStepsStopWithTheirLine) {
         int frames = run(c.script);
         ASSERT_TRUE(runner->failure()) << c.script;
         EXPECT_NE(runner->failure()->find(c.mentions), std::string::npos) << *runner->failure();
-        if (c.script.starts_with("waitfor")) EXPECT_EQ(frames, 5);
+        if (c.script.starts_with("waitfor")) {
+            EXPECT_EQ(frames, 5);
+        }
     }
 }
 

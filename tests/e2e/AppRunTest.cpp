@@ -36,7 +36,8 @@ TEST(AppRun, HeadlessFramesWriteAScreenshotWithoutADisplay) {
 }
 
 TEST(AppRun, BadFlagsPrintTheUsageAndExitTwo) {
-    for (std::vector<std::string> args : {std::vector<std::string>{"--bogus"}, {"--frames", "many"}, {"--lang"}}) {
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"--bogus"}, {"--frames", "many"}, {"--lang"}}) {
         auto o = runApp(args);
         EXPECT_EQ(o.exitCode, 2) << args[0];
         EXPECT_NE(o.err.find("usage: crossword"), std::string::npos) << o.err;
@@ -56,8 +57,8 @@ TEST(AppRun, NoDisplayWithoutHeadlessIsAOneLineError) {
 
 TEST(AppRun, ScriptStepsRunAndAFailingOneStopsTheRun) {
     auto dir = e2e::scratch("script");
-    std::ofstream(dir / "ok.txt") << "wait 2\nwaitfor Background 1\nscreenshot " << (dir / "step.png").string()
-                                  << "\n";
+    std::ofstream(dir / "ok.txt") << "wait 2\nwaitfor Background 1\nscreenshot "
+                                  << (dir / "step.png").string() << "\n";
     std::ofstream(dir / "bad.txt") << "wait 1\nwaitfor NoSuchNode 3\nwait 100\n";
     std::ofstream(dir / "broken.txt") << "wait 1\nfly away\n";
     auto data = (dir / "data").string();

@@ -7,9 +7,15 @@ namespace platform {
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Scene& Component::scene() const { return gameObject_->scene(); }
-const std::string& Component::name() const { return gameObject_->name(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+Scene& Component::scene() const {
+    return gameObject_->scene();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -25,7 +31,9 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && awoken_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
-TaskHandle Component::startTask(Task task) { return scene().start(*this, std::move(task)); }
+TaskHandle Component::startTask(Task task) {
+    return scene().start(*this, std::move(task));
+}
 
 void Component::stopAllTasks() {
     auto tasks = tasks_;
@@ -37,6 +45,8 @@ void Component::invoke(std::function<void()> fn, double seconds) {
     scene().addDelayedCall(*this, std::move(fn), seconds);
 }
 
-void Component::cancelInvokes() { scene().cancelDelayedCalls(*this); }
+void Component::cancelInvokes() {
+    scene().cancelDelayedCalls(*this);
+}
 
 }  // namespace platform

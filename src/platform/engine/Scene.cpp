@@ -25,9 +25,13 @@ Scene::Scene(Clock* realClock) {
     realStart_ = realClock_->now();
 }
 
-Scene::~Scene() { shutdown(); }
+Scene::~Scene() {
+    shutdown();
+}
 
-double Scene::realtime() const { return realClock_->now() - realStart_; }
+double Scene::realtime() const {
+    return realClock_->now() - realStart_;
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -50,15 +54,19 @@ void walk(const std::vector<std::unique_ptr<GameObject>>& list, F& f) {
 }
 }  // namespace
 
-GameObject* Scene::findWithTag(std::string_view tag) const {
+GameObject* Scene::findFirst(const std::function<bool(const GameObject&)>& match) const {
     GameObject* found = nullptr;
     auto f = [&](GameObject& g) {
         if (found || !g.activeSelf() || g.destroyRequested()) return false;
-        if (g.tag() == tag) found = &g;
+        if (match(g)) found = &g;
         return !found;
     };
     walk(roots_, f);
     return found;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+    return findFirst([&](const GameObject& g) { return g.tag() == tag; });
 }
 
 std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
@@ -73,14 +81,7 @@ std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
 }
 
 GameObject* Scene::findByName(std::string_view name) const {
-    GameObject* found = nullptr;
-    auto f = [&](GameObject& g) {
-        if (found || !g.activeSelf() || g.destroyRequested()) return false;
-        if (g.name() == name) found = &g;
-        return !found;
-    };
-    walk(roots_, f);
-    return found;
+    return findFirst([&](const GameObject& g) { return g.name() == name; });
 }
 
 namespace {
@@ -97,28 +98,28 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
     CloneMap m;
     std::vector<Component*> copied;
     // Builds the copy detached from the scene, so a failure leaves nothing behind.
-    std::function<std::unique_ptr<GameObject>(const GameObject&, GameObject*)> copy =
-        [&](const GameObject& o, GameObject* p) {
-            auto g = std::make_unique<GameObject>(*this, o.name());
-            g->setTag(o.tag());
-            g->transform().copyPlacementFrom(o.transform());
-            m.copies[&o] = g.get();
-            g->activeSelf_ = o.activeSelf_;
-            g->parent_ = p;
-            for (auto& c : o.components_) {
-                if (c->destroyRequested()) continue;
-                std::unique_ptr<Component> cc = c->copier_ ? c->copier_(*c) : nullptr;
-                if (!cc) throw std::logic_error("a component of '" + o.name() + "' cannot be copied");
-                cc->copier_ = c->copier_;
-                cc->gameObject_ = g.get();
-                m.copies[c.get()] = cc.get();
-                copied.push_back(cc.get());
-                g->components_.push_back(std::move(cc));
-            }
-            for (auto& ch : o.children_)
-                if (!ch->destroyRequested()) g->children_.push_back(copy(*ch, g.get()));
-            return g;
-        };
+    std::function<std::unique_ptr<GameObject>(const GameObject&, GameObject*)> copy = [&](const GameObject& o,
+                                                                                          GameObject* p) {
+        auto g = std::make_unique<GameObject>(*this, o.name());
+        g->setTag(o.tag());
+        g->transform().copyPlacementFrom(o.transform());
+        m.copies[&o] = g.get();
+        g->activeSelf_ = o.activeSelf_;
+        g->parent_ = p;
+        for (auto& c : o.components_) {
+            if (c->destroyRequested()) continue;
+            std::unique_ptr<Component> cc = c->copier_ ? c->copier_(*c) : nullptr;
+            if (!cc) throw std::logic_error("a component of '" + o.name() + "' cannot be copied");
+            cc->copier_ = c->copier_;
+            cc->gameObject_ = g.get();
+            m.copies[c.get()] = cc.get();
+            copied.push_back(cc.get());
+            g->components_.push_back(std::move(cc));
+        }
+        for (auto& ch : o.children_)
+            if (!ch->destroyRequested()) g->children_.push_back(copy(*ch, g.get()));
+        return g;
+    };
     std::unique_ptr<GameObject> root = copy(original, parent);
     for (Component* c : copied) c->visitRefs(m);
     for (Component* c : copied) registerComponent(*c);
@@ -183,7 +184,9 @@ void Scene::enableComponent(Component& c) {
         guarded(c, "onEnable", [&] { c.onEnable(); });
 }
 
-void Scene::disableComponent(Component& c) { guarded(c, "onDisable", [&] { c.onDisable(); }); }
+void Scene::disableComponent(Component& c) {
+    guarded(c, "onDisable", [&] { c.onDisable(); });
+}
 
 void Scene::activateTree(GameObject& g) {
     for (size_t i = 0; i < g.components_.size(); ++i) {
@@ -306,7 +309,9 @@ void Scene::registerWait(TaskState& s, Task::Handle h, WaitKind kind, double sec
                          std::function<bool()> predicate, std::shared_ptr<TaskState> awaited) {
     s.current = h;
     s.wait = kind;
-    s.until = kind == WaitKind::GameTime ? time_ + seconds : kind == WaitKind::RealTime ? realtime() + seconds : 0;
+    s.until = kind == WaitKind::GameTime   ? time_ + seconds
+              : kind == WaitKind::RealTime ? realtime() + seconds
+                                           : 0;
     s.predicate = std::move(predicate);
     s.awaited = std::move(awaited);
     s.waitFrame = frame_;
@@ -335,8 +340,8 @@ void Scene::endTask(TaskState& s, TaskState::Status status) {
     }
     auto waiters = std::move(s.waiters);
     for (auto& w : waiters)
-        if (auto ws = w.lock(); ws && ws->status == TaskState::Status::Running && ws->wait == WaitKind::OtherTask &&
-                                ws->awaited.get() == &s)
+        if (auto ws = w.lock(); ws && ws->status == TaskState::Status::Running &&
+                                ws->wait == WaitKind::OtherTask && ws->awaited.get() == &s)
             ready_.push_back(ws);
     if (phase_ == FramePhase::Idle) drainReady();
 }
@@ -346,7 +351,8 @@ void Scene::drainReady() {
     while (!ready_.empty()) {
         auto s = ready_.front();
         ready_.pop_front();
-        if (s->status == TaskState::Status::Running && s->wait == WaitKind::OtherTask && !s->executing) resume(s);
+        if (s->status == TaskState::Status::Running && s->wait == WaitKind::OtherTask && !s->executing)
+            resume(s);
     }
 }
 
@@ -378,11 +384,11 @@ void Scene::runDue(bool endOfFramePhase) {
     std::vector<std::pair<uint64_t, std::shared_ptr<TaskState>>> candidates;
     for (auto& s : tasks_) {
         if (s->status != TaskState::Status::Running || s->executing) continue;
-        bool eligible = endOfFramePhase
-                            ? s->wait == WaitKind::EndOfFrame && !(s->waitFrame == frame_ && s->waitedInEndOfFrame)
-                            : (s->wait == WaitKind::Frame || s->wait == WaitKind::GameTime ||
-                               s->wait == WaitKind::RealTime || s->wait == WaitKind::Until) &&
-                                  s->waitFrame < frame_;
+        bool eligible = endOfFramePhase ? s->wait == WaitKind::EndOfFrame &&
+                                              !(s->waitFrame == frame_ && s->waitedInEndOfFrame)
+                                        : (s->wait == WaitKind::Frame || s->wait == WaitKind::GameTime ||
+                                           s->wait == WaitKind::RealTime || s->wait == WaitKind::Until) &&
+                                              s->waitFrame < frame_;
         if (eligible) candidates.emplace_back(s->waitSeq, s);
     }
     std::sort(candidates.begin(), candidates.end(), [](auto& a, auto& b) { return a.first < b.first; });

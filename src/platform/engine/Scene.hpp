@@ -142,6 +142,9 @@ private:
     void addDelayedCall(Component& c, std::function<void()> fn, double seconds);
     void cancelDelayedCalls(Component& c);
 
+    // The first active object, depth first, that matches.
+    GameObject* findFirst(const std::function<bool(const GameObject&)>& match) const;
+
     // lifecycle helpers
     void registerComponent(Component& c);
     template <class F>

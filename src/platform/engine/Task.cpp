@@ -50,7 +50,9 @@ TaskEnd TaskHandle::Awaiter::await_resume() const noexcept {
     return target && target->status == TaskState::Status::Finished ? TaskEnd::Finished : TaskEnd::Stopped;
 }
 
-bool WaitAwaiter::await_ready() const { return kind == WaitKind::Until && predicate && predicate(); }
+bool WaitAwaiter::await_ready() const {
+    return kind == WaitKind::Until && predicate && predicate();
+}
 
 void WaitAwaiter::await_suspend(Task::Handle h) {
     TaskState& s = *h.promise().state;

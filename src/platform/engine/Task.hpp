@@ -152,10 +152,18 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter nextFrame() { return {WaitKind::Frame}; }
-inline WaitAwaiter waitSeconds(double s) { return {WaitKind::GameTime, s}; }
-inline WaitAwaiter waitRealSeconds(double s) { return {WaitKind::RealTime, s}; }
-inline WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame}; }
+inline WaitAwaiter nextFrame() {
+    return {WaitKind::Frame};
+}
+inline WaitAwaiter waitSeconds(double s) {
+    return {WaitKind::GameTime, s};
+}
+inline WaitAwaiter waitRealSeconds(double s) {
+    return {WaitKind::RealTime, s};
+}
+inline WaitAwaiter endOfFrame() {
+    return {WaitKind::EndOfFrame};
+}
 inline WaitAwaiter waitUntil(std::function<bool()> predicate) {
     return {WaitKind::Until, 0, std::move(predicate)};
 }

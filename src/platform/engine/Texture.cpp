@@ -12,7 +12,9 @@ std::atomic<uint64_t> nextTextureId{1};
 Texture::Texture(int width, int height) : Texture(width, height, {}) {}
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
-    : width_(width < 0 ? 0 : width), height_(height < 0 ? 0 : height), pixels_(std::move(rgba)),
+    : width_(width < 0 ? 0 : width),
+      height_(height < 0 ? 0 : height),
+      pixels_(std::move(rgba)),
       id_(nextTextureId++) {
     size_t need = static_cast<size_t>(width_) * height_ * 4;
     if (pixels_.empty()) pixels_.assign(need, 0);

@@ -11,9 +11,11 @@ namespace platform {
 std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!r->surface_) throw std::runtime_error(std::string("cannot make an offscreen surface: ") + SDL_GetError());
+    if (!r->surface_)
+        throw std::runtime_error(std::string("cannot make an offscreen surface: ") + SDL_GetError());
     r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
-    if (!r->renderer_) throw std::runtime_error(std::string("cannot make the software renderer: ") + SDL_GetError());
+    if (!r->renderer_)
+        throw std::runtime_error(std::string("cannot make the software renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
     return r;
 }
@@ -40,7 +42,9 @@ ScreenMapping SdlRenderer::mapping() const {
     return ScreenMapping::letterbox(w, h);
 }
 
-void SdlRenderer::setVSync(bool on) { SDL_RenderSetVSync(renderer_, on ? 1 : 0); }
+void SdlRenderer::setVSync(bool on) {
+    SDL_RenderSetVSync(renderer_, on ? 1 : 0);
+}
 
 SDL_Texture* SdlRenderer::upload(const std::shared_ptr<const Texture>& t) {
     Uploaded& u = uploads_[t->id()];
@@ -101,10 +105,13 @@ std::shared_ptr<Texture> SdlRenderer::readPixels() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0)
+        return nullptr;
     return std::make_shared<Texture>(w, h, std::move(px));
 }
 
-void SdlRenderer::present() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::present() {
+    SDL_RenderPresent(renderer_);
+}
 
 }  // namespace platform

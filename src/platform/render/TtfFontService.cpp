@@ -81,16 +81,21 @@ float TtfFontService::advance(char32_t ch, float size, bool bold) {
     if (it == advances_.end()) {
         int adv = 0;
         TTF_Font* f = font(kReferenceSize, bold);
-        if (!f || TTF_GlyphMetrics32(f, static_cast<Uint32>(ch), nullptr, nullptr, nullptr, nullptr, &adv) != 0)
+        if (!f ||
+            TTF_GlyphMetrics32(f, static_cast<Uint32>(ch), nullptr, nullptr, nullptr, nullptr, &adv) != 0)
             adv = kReferenceSize / 2;
         it = advances_.emplace(key, static_cast<float>(adv)).first;
     }
     return it->second * size / kReferenceSize;
 }
 
-float TtfFontService::lineHeight(float size) { return std::max(refSkip_, refHeight_) * size / kReferenceSize; }
+float TtfFontService::lineHeight(float size) {
+    return std::max(refSkip_, refHeight_) * size / kReferenceSize;
+}
 
-float TtfFontService::ascent(float size) { return refAscent_ * size / kReferenceSize; }
+float TtfFontService::ascent(float size) {
+    return refAscent_ * size / kReferenceSize;
+}
 
 std::shared_ptr<const GlyphBitmap> TtfFontService::glyph(char32_t ch, int pixelSize, bool bold) {
     if (pixelSize <= 0 || ch == ' ' || ch == 0x3000 || ch == '\n' || ch == '\t') return nullptr;
@@ -114,8 +119,10 @@ std::shared_ptr<const GlyphBitmap> TtfFontService::glyph(char32_t ch, int pixelS
             g->alpha.resize(static_cast<size_t>(rgba->w) * rgba->h);
             SDL_LockSurface(rgba);
             for (int y = 0; y < rgba->h; ++y) {
-                const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-                for (int x = 0; x < rgba->w; ++x) g->alpha[static_cast<size_t>(y) * rgba->w + x] = row[x * 4 + 3];
+                const uint8_t* row =
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+                for (int x = 0; x < rgba->w; ++x)
+                    g->alpha[static_cast<size_t>(y) * rgba->w + x] = row[x * 4 + 3];
             }
             SDL_UnlockSurface(rgba);
             SDL_FreeSurface(rgba);

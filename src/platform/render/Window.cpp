@@ -13,25 +13,44 @@ Key toKey(SDL_Keycode k) {
     if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
     switch (k) {
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        case SDLK_PAGEUP: return Key::PageUp;
-        case SDLK_PAGEDOWN: return Key::PageDown;
-        case SDLK_LSHIFT: return Key::LeftShift;
-        case SDLK_RSHIFT: return Key::RightShift;
-        case SDLK_LCTRL: return Key::LeftControl;
-        case SDLK_RCTRL: return Key::RightControl;
-        default: return Key::Unknown;
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_LCTRL:
+            return Key::LeftControl;
+        case SDLK_RCTRL:
+            return Key::RightControl;
+        default:
+            return Key::Unknown;
     }
 }
 }  // namespace
@@ -43,7 +62,8 @@ Window::Window(const std::string& title, int width, int height) {
     };
     // Asking SDL anyway would only add the display libraries' own complaints.
     if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER"))
-        throw std::runtime_error("cannot open a window: no display found; run with --headless to play without one");
+        throw std::runtime_error(
+            "cannot open a window: no display found; run with --headless to play without one");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() +
                                  "); run with --headless to play without a display");
@@ -53,14 +73,16 @@ Window::Window(const std::string& title, int width, int height) {
     const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(wanted && driver == wanted)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("cannot open a window: no display found; run with --headless to play without one");
+        throw std::runtime_error(
+            "cannot open a window: no display found; run with --headless to play without one");
     }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("cannot open a window (" + why + "); run with --headless to play without a display");
+        throw std::runtime_error("cannot open a window (" + why +
+                                 "); run with --headless to play without a display");
     }
     SDL_StartTextInput();
 }
@@ -85,14 +107,15 @@ bool Window::pump(EventSystem& events, const ScreenMapping& mapping) {
                 open = false;
                 break;
             case SDL_MOUSEMOTION:
-                events.push(InputEvent::pointer(InputEvent::Type::PointerMove, world(e.motion.x, e.motion.y)));
+                events.push(
+                    InputEvent::pointer(InputEvent::Type::PointerMove, world(e.motion.x, e.motion.y)));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
-                events.push(InputEvent::pointer(
-                    e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
-                    world(e.button.x, e.button.y)));
+                events.push(InputEvent::pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
+                                                                              : InputEvent::Type::PointerUp,
+                                                world(e.button.x, e.button.y)));
                 break;
             case SDL_MOUSEWHEEL: {
                 InputEvent w{InputEvent::Type::Wheel};

@@ -43,12 +43,19 @@ void Button::onPointerExit(const PointerEventData& e) {
 }
 
 bool Button::wantsDrag() const {
-    return onBeginDragEvent.listenerCount() + onDragEvent.listenerCount() + onEndDragEvent.listenerCount() > 0;
+    return onBeginDragEvent.listenerCount() + onDragEvent.listenerCount() + onEndDragEvent.listenerCount() >
+           0;
 }
 
-void Button::onBeginDrag(const PointerEventData& e) { onBeginDragEvent.invoke(e); }
-void Button::onDrag(const PointerEventData& e) { onDragEvent.invoke(e); }
-void Button::onEndDrag(const PointerEventData& e) { onEndDragEvent.invoke(e); }
+void Button::onBeginDrag(const PointerEventData& e) {
+    onBeginDragEvent.invoke(e);
+}
+void Button::onDrag(const PointerEventData& e) {
+    onDragEvent.invoke(e);
+}
+void Button::onEndDrag(const PointerEventData& e) {
+    onEndDragEvent.invoke(e);
+}
 
 void Button::onDisable() {
     pressed_ = false;

@@ -18,7 +18,8 @@ class Button : public Component,
                public DragHandler {
 public:
     Event<> onClick;
-    Event<const PointerEventData&> onPointerDownEvent, onPointerUpEvent, onPointerEnterEvent, onPointerExitEvent;
+    Event<const PointerEventData&> onPointerDownEvent, onPointerUpEvent, onPointerEnterEvent,
+        onPointerExitEvent;
     // With no drag listener the button lets drags through to a scroll view above.
     Event<const PointerEventData&> onBeginDragEvent, onDragEvent, onEndDragEvent;
 

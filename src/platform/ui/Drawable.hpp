@@ -15,8 +15,8 @@ struct DrawContext {
     DrawList& out;
     ScreenMapping mapping;
     FontService& fonts;
-    float alpha = 1;            // product of the CanvasGroup alphas above
-    std::optional<Rect> clip;   // pixels
+    float alpha = 1;           // product of the CanvasGroup alphas above
+    std::optional<Rect> clip;  // pixels
 };
 
 class Drawable : public Component {
@@ -32,6 +32,15 @@ public:
     virtual void draw(DrawContext& ctx, const Affine& localToPixels) = 0;
     // Whether a point in local space hits it; the rectangle by default.
     virtual bool hits(Vec2 local) const;
+
+protected:
+    // A colour as drawn: tinted, faded with the subtree, and dimmed when the
+    // control is switched off.
+    Color shaded(Color c, const DrawContext& ctx, bool enabled = true) const {
+        c = c * tint;
+        c.a *= ctx.alpha * (enabled ? 1.f : 0.5f);
+        return c;
+    }
 };
 
 // The font service of the scene, or fixed metrics when none is registered.

@@ -112,7 +112,8 @@ void EventSystem::handle(const InputEvent& e) {
             if (auto* h = as<PointerUpHandler>(upHandler_)) h->onPointerUp(data);
             if (dragging_) {
                 if (auto* h = as<DragHandler>(dragHandler_)) h->onEndDrag(data);
-            } else if (clickHandler_ && clickHandler_.get() == handlerFrom<PointerClickHandler>(objectAt(e.position))) {
+            } else if (clickHandler_ &&
+                       clickHandler_.get() == handlerFrom<PointerClickHandler>(objectAt(e.position))) {
                 if (auto* h = as<PointerClickHandler>(clickHandler_)) h->onPointerClick(data);
             }
             dragging_ = false;

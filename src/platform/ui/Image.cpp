@@ -32,7 +32,8 @@ void Image::draw(DrawContext& ctx, const Affine& m) {
     Rect uv{0, 0, 1, 1};
     if (sprite && sprite->texture) {
         const Texture& t = *sprite->texture;
-        float tw = static_cast<float>(std::max(1, t.width())), th = static_cast<float>(std::max(1, t.height()));
+        float tw = static_cast<float>(std::max(1, t.width())),
+              th = static_cast<float>(std::max(1, t.height()));
         uv = {sprite->rect.x / tw, 1 - (sprite->rect.y + sprite->rect.h) / th, sprite->rect.w / tw,
               sprite->rect.h / th};
         if (preserveAspect && sprite->rect.h > 0 && sprite->rect.w > 0) {

@@ -12,12 +12,12 @@ struct Named {
     std::string_view name;
 };
 constexpr std::array kNamed{
-    Named{Key::Return, "return"},       Named{Key::Escape, "escape"},     Named{Key::Backspace, "backspace"},
-    Named{Key::Delete, "delete"},       Named{Key::Tab, "tab"},           Named{Key::Space, "space"},
-    Named{Key::Left, "left"},           Named{Key::Right, "right"},       Named{Key::Up, "up"},
-    Named{Key::Down, "down"},           Named{Key::Home, "home"},         Named{Key::End, "end"},
-    Named{Key::PageUp, "pageup"},       Named{Key::PageDown, "pagedown"}, Named{Key::LeftShift, "lshift"},
-    Named{Key::RightShift, "rshift"},   Named{Key::LeftControl, "lctrl"}, Named{Key::RightControl, "rctrl"},
+    Named{Key::Return, "return"},     Named{Key::Escape, "escape"},     Named{Key::Backspace, "backspace"},
+    Named{Key::Delete, "delete"},     Named{Key::Tab, "tab"},           Named{Key::Space, "space"},
+    Named{Key::Left, "left"},         Named{Key::Right, "right"},       Named{Key::Up, "up"},
+    Named{Key::Down, "down"},         Named{Key::Home, "home"},         Named{Key::End, "end"},
+    Named{Key::PageUp, "pageup"},     Named{Key::PageDown, "pagedown"}, Named{Key::LeftShift, "lshift"},
+    Named{Key::RightShift, "rshift"}, Named{Key::LeftControl, "lctrl"}, Named{Key::RightControl, "rctrl"},
 };
 const std::string kLetters = "abcdefghijklmnopqrstuvwxyz";
 const std::string kDigits = "0123456789";

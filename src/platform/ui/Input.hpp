@@ -14,12 +14,72 @@ class GameObject;
 
 enum class Key {
     Unknown,
-    Return, Escape, Backspace, Delete, Tab, Space,
-    Left, Right, Up, Down, Home, End, PageUp, PageDown,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    LeftShift, RightShift, LeftControl, RightControl,
+    Return,
+    Escape,
+    Backspace,
+    Delete,
+    Tab,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
 };
 // Names as the script steps write them: "return", "escape", "backspace", "a", "0", "f1"...
 std::optional<Key> keyFromName(std::string_view name);
@@ -37,12 +97,14 @@ struct InputEvent {
     static InputEvent keyDown(Key k) { return {Type::KeyDown, {}, 0, k}; }
     static InputEvent keyUp(Key k) { return {Type::KeyUp, {}, 0, k}; }
     static InputEvent typed(std::string s) { return {Type::Text, {}, 0, Key::Unknown, std::move(s)}; }
-    static InputEvent composing(std::string s) { return {Type::Composition, {}, 0, Key::Unknown, std::move(s)}; }
+    static InputEvent composing(std::string s) {
+        return {Type::Composition, {}, 0, Key::Unknown, std::move(s)};
+    }
 };
 
 struct PointerEventData {
-    Vec2 position{};       // logical screen
-    Vec2 delta{};          // since the last pointer event
+    Vec2 position{};  // logical screen
+    Vec2 delta{};     // since the last pointer event
     Vec2 pressPosition{};
     float scroll = 0;
 };

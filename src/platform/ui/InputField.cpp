@@ -31,7 +31,9 @@ bool romajiKey(char32_t c) {
 }
 }  // namespace
 
-void InputField::setTextWithoutNotify(std::string t) { text_ = cutToLimit(t, characterLimit); }
+void InputField::setTextWithoutNotify(std::string t) {
+    text_ = cutToLimit(t, characterLimit);
+}
 
 void InputField::setText(std::string t) {
     std::string cut = cutToLimit(t, characterLimit);
@@ -124,16 +126,12 @@ void InputField::refreshLabels() {
 void InputField::draw(DrawContext& ctx, const Affine& m) {
     refreshLabels();
     Rect r = gameObject().transform().rect();
-    auto faded = [&](Color c) {
-        c = c * tint;
-        c.a *= ctx.alpha * (interactable ? 1 : 0.6f);
-        return c;
-    };
     DrawCommand cmd;
     cmd.clip = ctx.clip;
     auto outline = shapes::roundedRect(r, std::min(8.f, r.h / 4));
-    shapes::fillConvex(cmd, outline, m, faded(backgroundColor));
-    shapes::strokeInside(cmd, outline, focused_ ? 3.f : 2.f, m, faded(focused_ ? focusColor : outlineColor));
+    shapes::fillConvex(cmd, outline, m, shaded(backgroundColor, ctx, interactable));
+    shapes::strokeInside(cmd, outline, focused_ ? 3.f : 2.f, m,
+                         shaded(focused_ ? focusColor : outlineColor, ctx, interactable));
     ctx.out.add(std::move(cmd));
     // Blinking caret after the text, drawn in the label's space.
     Label* l = textLabel.get();
@@ -143,8 +141,9 @@ void InputField::draw(DrawContext& ctx, const Affine& m) {
     Affine lm = ctx.mapping.worldToPixels() * l->gameObject().transform().localToWorld();
     DrawCommand caret;
     caret.clip = ctx.clip;
-    shapes::fillConvex(caret, {{end.x + 1, end.y}, {end.x + 3, end.y}, {end.x + 3, end.y + h}, {end.x + 1, end.y + h}},
-                       lm, faded(Color(0.1f, 0.1f, 0.15f, 1)));
+    shapes::fillConvex(
+        caret, {{end.x + 1, end.y}, {end.x + 3, end.y}, {end.x + 3, end.y + h}, {end.x + 1, end.y + h}}, lm,
+        shaded(Color(0.1f, 0.1f, 0.15f, 1), ctx, interactable));
     ctx.out.add(std::move(caret));
 }
 

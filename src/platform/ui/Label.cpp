@@ -12,8 +12,12 @@ namespace platform {
 namespace {
 constexpr int kMaxRaster = 4096;
 
-int col(TextAnchor a) { return static_cast<int>(a) % 3; }
-int row(TextAnchor a) { return static_cast<int>(a) / 3; }
+int col(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+}
+int row(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+}
 
 // Straight-alpha "over" of one pixel.
 void blend(uint8_t* d, Color c, float coverage) {
@@ -31,8 +35,8 @@ void blend(uint8_t* d, Color c, float coverage) {
 
 Label::Key Label::currentKey() const {
     Rect r = gameObject().transform().rect();
-    return {text_, fontSize, lineSpacing, r.w, r.h, bold, richText, alignment, horizontalOverflow, verticalOverflow,
-            color};
+    return {text_,     fontSize,           lineSpacing,      r.w,  r.h, bold, richText,
+            alignment, horizontalOverflow, verticalOverflow, color};
 }
 
 const TextLayout& Label::layout() const {
@@ -76,15 +80,27 @@ const TextLayout& Label::layout() const {
         used = L->contentHeight;
     }
     switch (row(alignment)) {
-        case 0: L->blockTop = 0; break;
-        case 1: L->blockTop = (r.h - used) / 2; break;
-        default: L->blockTop = r.h - used; break;
+        case 0:
+            L->blockTop = 0;
+            break;
+        case 1:
+            L->blockTop = (r.h - used) / 2;
+            break;
+        default:
+            L->blockTop = r.h - used;
+            break;
     }
     for (const LineSpan& line : L->lines) {
         switch (col(alignment)) {
-            case 0: L->lineX.push_back(0); break;
-            case 1: L->lineX.push_back((r.w - line.width) / 2); break;
-            default: L->lineX.push_back(r.w - line.width); break;
+            case 0:
+                L->lineX.push_back(0);
+                break;
+            case 1:
+                L->lineX.push_back((r.w - line.width) / 2);
+                break;
+            default:
+                L->lineX.push_back(r.w - line.width);
+                break;
         }
     }
     layout_ = L;
@@ -156,12 +172,14 @@ void Label::draw(DrawContext& ctx, const Affine& m) {
                     int uy = static_cast<int>(baseline) + std::max(1, size / 12);
                     for (int y = uy; y < uy + thick && y < H; ++y)
                         for (int x = static_cast<int>(pen); x < static_cast<int>(pen + w) && x < W; ++x)
-                            if (x >= 0 && y >= 0) blend(&px[(static_cast<size_t>(y) * W + x) * 4], c.color, 1);
+                            if (x >= 0 && y >= 0)
+                                blend(&px[(static_cast<size_t>(y) * W + x) * 4], c.color, 1);
                 }
                 auto g = f.glyph(c.ch, size, bold || c.bold);
                 if (!g) continue;
                 int gx = static_cast<int>(std::lround(pen)) + g->bearingX;
-                int gy = static_cast<int>(std::lround(baseline - f.ascent(static_cast<float>(size)))) + g->top;
+                int gy =
+                    static_cast<int>(std::lround(baseline - f.ascent(static_cast<float>(size)))) + g->top;
                 for (int y = 0; y < g->height; ++y) {
                     int ty = gy + y;
                     if (ty < 0 || ty >= H) continue;
@@ -182,7 +200,8 @@ void Label::draw(DrawContext& ctx, const Affine& m) {
     DrawCommand cmd;
     cmd.texture = raster_;
     cmd.clip = ctx.clip;
-    shapes::texturedQuad(cmd, rasterRect_, {0, 0, 1, 1}, m, Color(tint.r, tint.g, tint.b, tint.a * ctx.alpha));
+    shapes::texturedQuad(cmd, rasterRect_, {0, 0, 1, 1}, m,
+                         Color(tint.r, tint.g, tint.b, tint.a * ctx.alpha));
     ctx.out.add(std::move(cmd));
 }
 

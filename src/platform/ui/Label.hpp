@@ -14,9 +14,15 @@
 namespace platform {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 enum class HorizontalOverflow { Wrap, Overflow };
 // Truncate shows only the lines that fit the rectangle's height whole.
@@ -28,10 +34,10 @@ struct TextLayout {
     std::vector<float> lineTop;     // from the rectangle's top, downward
     std::vector<float> lineHeight;  // each line's height, spacing included
     std::vector<float> lineAscent;
-    std::vector<float> lineX;       // left of each line from the rectangle's left
-    std::vector<float> charX;       // pen position of each char from its line's left
+    std::vector<float> lineX;  // left of each line from the rectangle's left
+    std::vector<float> charX;  // pen position of each char from its line's left
     size_t visibleLines = 0;
-    float blockTop = 0;             // top of the first line below the rectangle's top
+    float blockTop = 0;  // top of the first line below the rectangle's top
     float contentWidth = 0, contentHeight = 0;
 };
 

@@ -53,7 +53,7 @@ bool isBreakOpportunity(char32_t before, char32_t after) {
 }
 
 class Wrapper {
-  public:
+public:
     Wrapper(const std::vector<StyledChar>& chars, const std::vector<float>& advances, float maxWidth,
             std::vector<LineSpan>& out)
         : chars_(chars), advances_(advances), maxWidth_(maxWidth), out_(out) {}
@@ -89,7 +89,7 @@ class Wrapper {
         emit(start, end);
     }
 
-  private:
+private:
     void emit(size_t begin, size_t end) {
         float width = 0;
         for (size_t i = begin; i < end; ++i) width += advances_[i];

@@ -16,7 +16,7 @@ namespace platform {
 // (digits, kana, symbols) commits the pending letters as flush() does and is
 // then passed through as it is.
 class RomajiConverter {
-  public:
+public:
     // The UTF-8 text this keystroke commits; often empty.
     [[nodiscard]] std::string feed(char32_t c);
 
@@ -33,7 +33,7 @@ class RomajiConverter {
 
     void clear() { pending_.clear(); }
 
-  private:
+private:
     // Converts as much of pending_ as is decided, appending it to out.
     void resolve(std::string& out);
 

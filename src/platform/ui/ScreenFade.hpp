@@ -24,7 +24,8 @@ public:
     TaskHandle startFade(double seconds, std::function<void()> action);
 
     void draw(DrawContext& ctx, const Affine& localToPixels) override;
-    bool hits(Vec2) const override { return coverage_ > 0; }
+    // From the start of the fade, before the first frame has covered anything.
+    bool hits(Vec2) const override { return fading_ || coverage_ > 0; }
 
 protected:
     void awake() override;

@@ -21,12 +21,17 @@ struct ScreenMapping {
         m.pixelHeight = height;
         m.scale = std::min(width / Transform::kScreenWidth, height / Transform::kScreenHeight);
         if (m.scale <= 0) m.scale = 1;
-        m.offset = {(width - Transform::kScreenWidth * m.scale) / 2, (height - Transform::kScreenHeight * m.scale) / 2};
+        m.offset = {(width - Transform::kScreenWidth * m.scale) / 2,
+                    (height - Transform::kScreenHeight * m.scale) / 2};
         return m;
     }
     // World (logical, y up) to pixels (y down).
     Affine worldToPixels() const {
-        return {scale, 0, 0, -scale, offset.x + Transform::kScreenWidth / 2 * scale,
+        return {scale,
+                0,
+                0,
+                -scale,
+                offset.x + Transform::kScreenWidth / 2 * scale,
                 offset.y + Transform::kScreenHeight / 2 * scale};
     }
     Vec2 toPixels(Vec2 world) const { return worldToPixels().apply(world); }

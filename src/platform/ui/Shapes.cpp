@@ -26,7 +26,9 @@ std::vector<Vec2> roundedRect(Rect r, float radius) {
 }
 
 namespace {
-Vertex vtx(Vec2 p, const Affine& m, Color c, Vec2 uv = {}) { return {m.apply(p), c, uv}; }
+Vertex vtx(Vec2 p, const Affine& m, Color c, Vec2 uv = {}) {
+    return {m.apply(p), c, uv};
+}
 }  // namespace
 
 void fillConvex(DrawCommand& out, const std::vector<Vec2>& pts, const Affine& m, Color c) {

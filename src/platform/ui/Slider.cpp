@@ -36,23 +36,18 @@ void Slider::setFromPointer(Vec2 world) {
 
 void Slider::draw(DrawContext& ctx, const Affine& m) {
     Rect r = gameObject().transform().rect();
-    auto faded = [&](Color c) {
-        c = c * tint;
-        c.a *= ctx.alpha * (interactable ? 1 : 0.5f);
-        return c;
-    };
     float trackH = std::max(4.f, r.h / 3);
     Rect track{r.x, r.y + (r.h - trackH) / 2, r.w, trackH};
     float t = std::clamp(normalizedValue(), 0.f, 1.f);
     DrawCommand cmd;
     cmd.clip = ctx.clip;
-    shapes::fillConvex(cmd, shapes::roundedRect(track, trackH / 2), m, faded(trackColor));
+    shapes::fillConvex(cmd, shapes::roundedRect(track, trackH / 2), m, shaded(trackColor, ctx, interactable));
     if (t > 0)
         shapes::fillConvex(cmd, shapes::roundedRect({track.x, track.y, track.w * t, trackH}, trackH / 2), m,
-                           faded(fillColor));
+                           shaded(fillColor, ctx, interactable));
     float knob = r.h;
     Rect k{r.x + r.w * t - knob / 2, r.y, knob, knob};
-    shapes::fillConvex(cmd, shapes::roundedRect(k, knob / 2), m, faded(knobColor));
+    shapes::fillConvex(cmd, shapes::roundedRect(k, knob / 2), m, shaded(knobColor, ctx, interactable));
     ctx.out.add(std::move(cmd));
 }
 

@@ -17,20 +17,16 @@ void Toggle::draw(DrawContext& ctx, const Affine& m) {
     Rect r = gameObject().transform().rect();
     float side = std::min(r.w, r.h);
     Rect box{r.x, r.y + (r.h - side) / 2, side, side};
-    auto faded = [&](Color c) {
-        c = c * tint;
-        c.a *= ctx.alpha * (interactable ? 1 : 0.5f);
-        return c;
-    };
     DrawCommand cmd;
     cmd.clip = ctx.clip;
-    shapes::fillConvex(cmd, shapes::roundedRect(box, side / 6), m, faded(boxColor));
+    shapes::fillConvex(cmd, shapes::roundedRect(box, side / 6), m, shaded(boxColor, ctx, interactable));
     shapes::strokeInside(cmd, shapes::roundedRect(box, side / 6), std::max(1.f, side / 14), m,
-                         faded(Color(0.3f, 0.3f, 0.35f, 1)));
+                         shaded(Color(0.3f, 0.3f, 0.35f, 1), ctx, interactable));
     if (on_) {
         float in = side * 0.22f;
         Rect check{box.x + in, box.y + in, side - 2 * in, side - 2 * in};
-        shapes::fillConvex(cmd, shapes::roundedRect(check, side / 10), m, faded(checkColor));
+        shapes::fillConvex(cmd, shapes::roundedRect(check, side / 10), m,
+                           shaded(checkColor, ctx, interactable));
     }
     ctx.out.add(std::move(cmd));
 }

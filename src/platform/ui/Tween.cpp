@@ -27,22 +27,28 @@ float bounceOut(float t) {
 float ease(Ease e, float t) {
     t = std::clamp(t, 0.f, 1.f);
     switch (e) {
-        case Ease::Linear: return t;
-        case Ease::EaseInQuad: return t * t;
-        case Ease::EaseOutQuad: return -t * (t - 2);
-        case Ease::EaseInOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-        case Ease::EaseInExpo: return t == 0 ? 0 : std::pow(2.f, 10 * (t - 1));
-        case Ease::EaseOutExpo: return t == 1 ? 1 : 1 - std::pow(2.f, -10 * t);
+        case Ease::Linear:
+            return t;
+        case Ease::EaseInQuad:
+            return t * t;
+        case Ease::EaseOutQuad:
+            return -t * (t - 2);
+        case Ease::EaseInOutQuad:
+            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::EaseInExpo:
+            return t == 0 ? 0 : std::pow(2.f, 10 * (t - 1));
+        case Ease::EaseOutExpo:
+            return t == 1 ? 1 : 1 - std::pow(2.f, -10 * t);
         case Ease::EaseInOutExpo:
             if (t == 0 || t == 1) return t;
             return t < 0.5f ? 0.5f * std::pow(2.f, 20 * t - 10) : 0.5f * (2 - std::pow(2.f, -20 * t + 10));
-        case Ease::EaseInBounce: return 1 - bounceOut(1 - t);
-        case Ease::EaseOutBounce: return bounceOut(t);
+        case Ease::EaseInBounce:
+            return 1 - bounceOut(1 - t);
+        case Ease::EaseOutBounce:
+            return bounceOut(t);
     }
     return t;
 }
-
-void Tween::awake() { moveStart_ = transform().localPosition(); }
 
 float Tween::progress() const {
     double span = time > 0 ? time : 0;
@@ -63,13 +69,18 @@ float Tween::progress() const {
 void Tween::update() {
     if (finished_) return;
     elapsed_ += scene().deltaTime();
+    // Frame deltas summed fall a hair short of the time they make up.
+    bool done = loop == LoopType::Once && elapsed_ >= time - 1e-6;
+    if (done) elapsed_ = std::max(elapsed_, time);
     float p = progress();
     if (kind == Kind::MoveBy) {
-        transform().setLocalPosition(moveStart_ + moveDelta * p);
+        // By this step's share only, so that other moves of the object add up.
+        transform().setLocalPosition(transform().localPosition() + moveDelta * (p - moved_));
+        moved_ = p;
     } else if (onUpdate) {
         onUpdate(from + (to - from) * p);
     }
-    if (loop == LoopType::Once && elapsed_ >= time) {
+    if (done) {
         finished_ = true;
         if (onComplete) onComplete();
         scene().destroy(*this);

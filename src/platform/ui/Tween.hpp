@@ -12,9 +12,14 @@ namespace platform {
 
 enum class Ease {
     Linear,
-    EaseInQuad, EaseOutQuad, EaseInOutQuad,
-    EaseInExpo, EaseOutExpo, EaseInOutExpo,
-    EaseInBounce, EaseOutBounce,
+    EaseInQuad,
+    EaseOutQuad,
+    EaseInOutQuad,
+    EaseInExpo,
+    EaseOutExpo,
+    EaseInOutExpo,
+    EaseInBounce,
+    EaseOutBounce,
 };
 // Once: runs to the end and stops. Loop: restarts from the start value.
 // PingPong: runs forth and back without end.
@@ -40,12 +45,11 @@ public:
     float progress() const;
 
 protected:
-    void awake() override;
     void update() override;
 
 private:
     double elapsed_ = 0;
-    Vec3 moveStart_{};
+    float moved_ = 0;  // the progress already applied to the position
     bool finished_ = false;
 };
 
@@ -54,7 +58,8 @@ namespace tweens {
 // Tweens a float from `from` to `to` over `seconds` on the object, calling
 // onUpdate with each step's value.
 Tween& valueTo(GameObject& target, float from, float to, double seconds, std::function<void(float)> onUpdate,
-               Ease ease = Ease::Linear, LoopType loop = LoopType::Once, std::function<void()> onComplete = {});
+               Ease ease = Ease::Linear, LoopType loop = LoopType::Once,
+               std::function<void()> onComplete = {});
 // Moves the object's local position by delta over the time. An identical move
 // (same delta, time, curve and loop) already running on the object is
 // returned instead of stacking a second one.

@@ -7,7 +7,10 @@ namespace platform {
 GameObject& UiBuilder::node(Scene& scene, GameObject* parent, std::string name, Vec2 centre, Vec2 size) {
     GameObject& g = scene.createObject(std::move(name), parent);
     g.transform().setSize(size);
-    g.transform().setLocalPosition({centre.x, centre.y, 0});
+    // Local positions count from the parent's pivot, which need not be its
+    // centre (a scroll view's content has it at the top).
+    Vec2 c = parent ? parent->transform().rect().center() : Vec2{};
+    g.transform().setLocalPosition({c.x + centre.x, c.y + centre.y, 0});
     return g;
 }
 
@@ -17,8 +20,8 @@ GameObject& UiBuilder::fill(Scene& scene, GameObject* parent, std::string name, 
     return g;
 }
 
-Image& UiBuilder::panel(Scene& scene, GameObject* parent, std::string name, Vec2 centre, Vec2 size, Color color,
-                        float cornerRadius) {
+Image& UiBuilder::panel(Scene& scene, GameObject* parent, std::string name, Vec2 centre, Vec2 size,
+                        Color color, float cornerRadius) {
     Image& img = node(scene, parent, std::move(name), centre, size).addComponent<Image>();
     img.color = color;
     img.cornerRadius = cornerRadius;
@@ -36,8 +39,8 @@ Label& UiBuilder::label(Scene& scene, GameObject* parent, std::string name, std:
     return l;
 }
 
-ButtonParts UiBuilder::button(Scene& scene, GameObject* parent, std::string name, std::string text, Vec2 centre,
-                              Vec2 size, Color face, Color textColor, float fontSize) {
+ButtonParts UiBuilder::button(Scene& scene, GameObject* parent, std::string name, std::string text,
+                              Vec2 centre, Vec2 size, Color face, Color textColor, float fontSize) {
     Image& img = panel(scene, parent, std::move(name), centre, size, face, std::min(size.y / 3, 14.f));
     GameObject& g = img.gameObject();
     Button& b = g.addComponent<Button>();
@@ -72,7 +75,8 @@ Toggle& UiBuilder::toggle(Scene& scene, GameObject* parent, std::string name, Ve
     return node(scene, parent, std::move(name), centre, size).addComponent<Toggle>();
 }
 
-ScrollParts UiBuilder::scrollView(Scene& scene, GameObject* parent, std::string name, Vec2 centre, Vec2 size) {
+ScrollParts UiBuilder::scrollView(Scene& scene, GameObject* parent, std::string name, Vec2 centre,
+                                  Vec2 size) {
     GameObject& g = node(scene, parent, std::move(name), centre, size);
     Image& hitArea = g.addComponent<Image>();  // takes drags and the wheel between rows
     hitArea.color = Color::clear;

@@ -42,13 +42,14 @@ public:
     static GameObject& node(Scene& scene, GameObject* parent, std::string name, Vec2 centre, Vec2 size);
     // A node that fills its parent (optionally inset on every side).
     static GameObject& fill(Scene& scene, GameObject* parent, std::string name, float inset = 0);
-    static Image& panel(Scene& scene, GameObject* parent, std::string name, Vec2 centre, Vec2 size, Color color,
-                        float cornerRadius = 0);
+    static Image& panel(Scene& scene, GameObject* parent, std::string name, Vec2 centre, Vec2 size,
+                        Color color, float cornerRadius = 0);
     static Label& label(Scene& scene, GameObject* parent, std::string name, std::string text, Vec2 centre,
                         Vec2 size, float fontSize, Color color = Color::white,
                         TextAnchor align = TextAnchor::MiddleCenter);
-    static ButtonParts button(Scene& scene, GameObject* parent, std::string name, std::string text, Vec2 centre,
-                              Vec2 size, Color face, Color textColor = Color::white, float fontSize = 24);
+    static ButtonParts button(Scene& scene, GameObject* parent, std::string name, std::string text,
+                              Vec2 centre, Vec2 size, Color face, Color textColor = Color::white,
+                              float fontSize = 24);
     static InputParts inputField(Scene& scene, GameObject* parent, std::string name, Vec2 centre, Vec2 size,
                                  std::string placeholder, float fontSize = 24);
     static Slider& slider(Scene& scene, GameObject* parent, std::string name, Vec2 centre, Vec2 size);

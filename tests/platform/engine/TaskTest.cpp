@@ -31,6 +31,7 @@ protected:
         other = &scene.createObject("other").addComponent<Host>();
         scene.finishBuild();
     }
+
 public:
     uint64_t frame() const { return scene.frameCount(); }
 
@@ -278,12 +279,9 @@ TEST_F(TaskTest, TimedWaitsUnderTheFixedDelta) {
         uint64_t frame;
     };
     std::vector<Case> cases = {
-        {"0.25 s game time", waitSeconds(0.25), 8},
-        {"1 s game time", waitSeconds(1.0), 30},
-        {"10 s game time", waitSeconds(10.0), 300},
-        {"0 s still takes a frame", waitSeconds(0), 1},
-        {"0.5 s real time", waitRealSeconds(0.5), 15},
-        {"next frame", nextFrame(), 1},
+        {"0.25 s game time", waitSeconds(0.25), 8},    {"1 s game time", waitSeconds(1.0), 30},
+        {"10 s game time", waitSeconds(10.0), 300},    {"0 s still takes a frame", waitSeconds(0), 1},
+        {"0.5 s real time", waitRealSeconds(0.5), 15}, {"next frame", nextFrame(), 1},
     };
     for (auto& k : cases) {
         SCOPED_TRACE(k.what);

@@ -22,7 +22,8 @@ struct Frame {
         for (int y = 0; y < pixels->height(); ++y)
             for (int x = 0; x < pixels->width(); ++x) {
                 Color c = pixels->pixel(x, y);
-                if (std::abs(c.r - want.r) < tol && std::abs(c.g - want.g) < tol && std::abs(c.b - want.b) < tol) {
+                if (std::abs(c.r - want.r) < tol && std::abs(c.g - want.g) < tol &&
+                    std::abs(c.b - want.b) < tol) {
                     rows.push_back(y);
                     break;
                 }
@@ -34,7 +35,9 @@ struct Frame {
         for (int y = 0; y < pixels->height(); ++y)
             for (int x = 0; x < pixels->width(); ++x) {
                 Color c = pixels->pixel(x, y);
-                if (std::abs(c.r - want.r) < tol && std::abs(c.g - want.g) < tol && std::abs(c.b - want.b) < tol) ++n;
+                if (std::abs(c.r - want.r) < tol && std::abs(c.g - want.g) < tol &&
+                    std::abs(c.b - want.b) < tol)
+                    ++n;
             }
         return n;
     }
@@ -102,8 +105,8 @@ TEST_F(LabelRenderTest, TruncatedLabelReportsTheCharactersThatFit) {
 }
 
 TEST_F(LabelRenderTest, JapaneseWrapsInsideItsWidth) {
-    Label& l = UiBuilder::label(scene, nullptr, "wrap", "ネットワーク状況をご確認ください。", {0, 0}, {200, 300},
-                                24, Color::black, TextAnchor::UpperLeft);
+    Label& l = UiBuilder::label(scene, nullptr, "wrap", "ネットワーク状況をご確認ください。", {0, 0},
+                                {200, 300}, 24, Color::black, TextAnchor::UpperLeft);
     scene.finishBuild();
     const TextLayout& L = l.layout();
     ASSERT_GE(L.lines.size(), 2u);

@@ -169,8 +169,8 @@ TEST(RichText, EachCharacterKnowsWhereItStandsInTheSource) {
     auto chars = parseRichText("<b>あb</b><br>c\r\nd", Color::white);
     std::vector<std::pair<char32_t, uint32_t>> got;
     for (auto& c : chars) got.push_back({c.ch, c.source});
-    std::vector<std::pair<char32_t, uint32_t>> want{{U'あ', 3}, {U'b', 4}, {U'\n', 9}, {U'c', 13}, {U'\n', 14},
-                                                    {U'd', 16}};
+    std::vector<std::pair<char32_t, uint32_t>> want{{U'あ', 3}, {U'b', 4},   {U'\n', 9},
+                                                    {U'c', 13}, {U'\n', 14}, {U'd', 16}};
     EXPECT_EQ(got, want);
 }
 

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<KanaCase>& info) { return info.param.name; });
 
 class RomajiStream : public testing::Test {
-  protected:
+protected:
     RomajiConverter converter;
 };
 
