@@ -124,7 +124,6 @@ void InputField::refreshLabels() {
 }
 
 void InputField::draw(DrawContext& ctx, const Affine& m) {
-    refreshLabels();
     Rect r = gameObject().transform().rect();
     DrawCommand cmd;
     cmd.clip = ctx.clip;
