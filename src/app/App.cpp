@@ -10,6 +10,8 @@
 
 #include "app/Options.hpp"
 #include "app/ScriptRunner.hpp"
+#include "framework/Const.hpp"
+#include "framework/QodSystem.hpp"
 #include "platform/engine/Clock.hpp"
 #include "platform/engine/HeadlessDriver.hpp"
 #include "platform/engine/Log.hpp"
@@ -125,6 +127,8 @@ int run(int argc, char** argv) {
         DetectedLanguage language = detectSystemLanguage();
         if (opts.lang)
             language.language = *opts.lang == "ja" ? SystemLanguage::Japanese : SystemLanguage::English;
+        framework::Const::setSystemLanguage(language.language);
+        framework::DeepLink openingLink{opts.link};
 
         Scene scene(&realClock);
         scene.setService<FontService>(&fonts);
@@ -136,6 +140,7 @@ int run(int argc, char** argv) {
         scene.setService<Clipboard>(&clipboard);
         scene.setService<Random>(&random);
         scene.setService<DetectedLanguage>(&language);
+        scene.setService<framework::DeepLink>(&openingLink);
         scene.addInputPhase([&http] { http.poll(); });
         EventSystem events(scene);
 

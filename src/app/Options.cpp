@@ -24,6 +24,7 @@ std::string usage() {
            "  --lang ja|en        language of the texts (default: the system's)\n"
            "  --data-dir DIR      where settings and saves are kept\n"
            "                      (default: $XDG_DATA_HOME/crossword or ~/.local/share/crossword)\n"
+           "  --link URL          open the app as if through this link\n"
            "  --help              show this text\n";
 }
 
@@ -65,6 +66,10 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& a
             auto v = value("DIR");
             if (!v) return UsageError{"--data-dir needs a directory"};
             o.dataDir = *v;
+        } else if (a == "--link") {
+            auto v = value("URL");
+            if (!v) return UsageError{"--link needs the link"};
+            o.link = *v;
         } else {
             return UsageError{"unknown option \"" + a + "\""};
         }

@@ -16,6 +16,7 @@ struct Options {
     std::optional<std::filesystem::path> script;
     std::optional<std::string> lang;  // "ja" or "en"
     std::filesystem::path dataDir;
+    std::optional<std::string> link;  // the link that opened the app
     bool help = false;
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 TEST(Options, ParsesEveryFlag) {
     auto r = parseOptions({"--headless", "--frames", "5", "--screenshot", "out.png", "--script", "s.txt",
-                           "--lang", "en", "--data-dir", "/tmp/d"});
+                           "--lang", "en", "--data-dir", "/tmp/d", "--link", "crossword:code=1"});
     ASSERT_TRUE(std::holds_alternative<Options>(r));
     const Options& o = std::get<Options>(r);
     EXPECT_TRUE(o.headless);
@@ -20,6 +20,7 @@ TEST(Options, ParsesEveryFlag) {
     EXPECT_EQ(o.script, std::filesystem::path("s.txt"));
     EXPECT_EQ(o.lang, "en");
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/d"));
+    EXPECT_EQ(o.link, "crossword:code=1");
 }
 
 TEST(Options, RejectsBadInputWithAMessage) {

@@ -1,0 +1,39 @@
+#pragma once
+// The framework's exception classes. Both derive from the invalid-operation
+// error (not from the argument error), and carry Japanese messages where the
+// system raises them.
+
+#include <stdexcept>
+#include <string>
+
+namespace framework {
+
+// The platform's invalid-operation error.
+class InvalidOperationException : public std::logic_error {
+public:
+    explicit InvalidOperationException(
+        const std::string& message = "Operation is not valid due to the current state of the object.")
+        : std::logic_error(message) {}
+};
+
+// The platform's argument error.
+class ArgumentException : public std::invalid_argument {
+public:
+    explicit ArgumentException(const std::string& message = "Value does not fall within the expected range.")
+        : std::invalid_argument(message) {}
+};
+
+// A broken internal state.
+class IllegalStateException : public InvalidOperationException {
+public:
+    using InvalidOperationException::InvalidOperationException;
+    IllegalStateException() = default;
+};
+
+class IllegalArgumentException : public InvalidOperationException {
+public:
+    using InvalidOperationException::InvalidOperationException;
+    IllegalArgumentException() = default;
+};
+
+}  // namespace framework

@@ -1,0 +1,136 @@
+#pragma once
+// JSON for simple records, the way the saved records need it: a record lists
+// its fields in declaration order through fields(io), once for both
+// directions, and may hook the moment before it is written and the moment
+// after it has been read. Fields missing from a text keep their values.
+//
+//   struct Point : JsonRecord {
+//       int x = 0, y = 0;
+//       void fields(JsonIO& io) override { io("x", x); io("y", y); }
+//   };
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace framework {
+
+class JsonIO;
+
+// Malformed text, or a field of the wrong type.
+class JsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class JsonRecord {
+public:
+    virtual ~JsonRecord() = default;
+    virtual void fields(JsonIO& io) = 0;
+    // Called before the record's fields are written.
+    virtual void onBeforeSerialize() {}
+    // Called after the record's fields have been read.
+    virtual void onAfterDeserialize() {}
+};
+
+class JsonIO {
+public:
+    using Json = nlohmann::ordered_json;
+
+    bool writing() const { return writing_; }
+
+    template <class T>
+    void operator()(const char* name, T& value) {
+        if (writing_) {
+            (*node_)[name] = write(value);
+        } else if (auto it = node_->find(name); it != node_->end()) {
+            read(*it, value, name);
+        }
+    }
+
+    static Json writeRecord(JsonRecord& r) {
+        r.onBeforeSerialize();
+        Json obj = Json::object();
+        JsonIO io(true, &obj);
+        r.fields(io);
+        return obj;
+    }
+    static void readRecord(const Json& j, JsonRecord& r, const char* name = "record") {
+        if (!j.is_object()) throw JsonError(std::string(name) + " is not an object");
+        Json copy = j;
+        JsonIO io(false, &copy);
+        r.fields(io);
+        r.onAfterDeserialize();
+    }
+
+private:
+    JsonIO(bool writing, Json* node) : writing_(writing), node_(node) {}
+
+    template <class T>
+    static Json write(T& v) {
+        if constexpr (std::is_base_of_v<JsonRecord, T>) {
+            return writeRecord(v);
+        } else if constexpr (requires {
+                                 typename T::value_type;
+                                 v.begin();
+                             } &&
+                             !std::is_same_v<T, std::string>) {
+            Json arr = Json::array();
+            for (auto& e : v) arr.push_back(write(e));
+            return arr;
+        } else {
+            return Json(v);
+        }
+    }
+
+    template <class T>
+    static void read(const Json& j, T& v, const char* name) {
+        auto wrong = [&](const char* want) {
+            return JsonError(std::string("field \"") + name + "\" is not " + want);
+        };
+        if constexpr (std::is_base_of_v<JsonRecord, T>) {
+            readRecord(j, v, name);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            if (!j.is_boolean()) throw wrong("a truth value");
+            v = j.get<bool>();
+        } else if constexpr (std::is_integral_v<T>) {
+            if (!j.is_number_integer()) throw wrong("a whole number");
+            v = j.get<T>();
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!j.is_number()) throw wrong("a number");
+            v = j.get<T>();
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (j.is_null()) {
+                v.clear();
+                return;
+            }
+            if (!j.is_string()) throw wrong("a text");
+            v = j.get<std::string>();
+        } else if constexpr (requires {
+                                 typename T::value_type;
+                                 v.resize(0);
+                             }) {
+            if (!j.is_array()) throw wrong("a list");
+            v.clear();
+            v.resize(j.size());
+            for (size_t i = 0; i < j.size(); ++i) read(j[i], v[i], name);
+        } else {
+            static_assert(sizeof(T) == 0, "no JSON form for this field type");
+        }
+    }
+
+    bool writing_;
+    Json* node_;
+};
+
+// The record as JSON text, fields in declaration order.
+std::string toJson(JsonRecord& record);
+// Fills the record from JSON text; fields the text lacks keep their values.
+// Throws JsonError for malformed text or a field of the wrong type.
+void fromJsonOverwrite(std::string_view text, JsonRecord& record);
+
+}  // namespace framework

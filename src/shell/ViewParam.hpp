@@ -1,0 +1,37 @@
+#pragma once
+// The state that one page hands to the next.
+
+#include <optional>
+#include <string>
+
+#include "platform/engine/Component.hpp"
+#include "platform/engine/Object.hpp"
+#include "shell/DayOfTheWeek.hpp"
+#include "shell/ViewManager.hpp"
+
+namespace framework {
+class QodSystem;
+}
+
+namespace shell {
+
+class ViewParam : public platform::Component {
+public:
+    platform::Ref<framework::QodSystem> QOD;
+    platform::Ref<ViewManager> viewManager;
+    // The deep-link parameter, set by the start-up when the link carries one.
+    std::optional<std::string> urlParameter;
+    // The server's day of the week, set by the start-up load; null for none.
+    const DayOfTheWeek* lotteryDayOfTheWeek = nullptr;
+
+    // Stamps the loaded user record and allows saving.
+    virtual void loadAfterUserLoaded() {}
+
+protected:
+    void visitRefs(platform::RefVisitor& v) override {
+        v(QOD);
+        v(viewManager);
+    }
+};
+
+}  // namespace shell

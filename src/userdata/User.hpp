@@ -1,0 +1,14 @@
+#pragma once
+// The saved record of the player.
+
+#include "userdata/FriendBox.hpp"
+
+namespace userdata {
+
+class User {
+public:
+    // The user's friends and other users, held in memory only.
+    FriendBox friendBox;
+};
+
+}  // namespace userdata
