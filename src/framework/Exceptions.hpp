@@ -23,6 +23,28 @@ public:
         : std::invalid_argument(message) {}
 };
 
+// The platform's null-argument error.
+class ArgumentNullException : public ArgumentException {
+public:
+    explicit ArgumentNullException(const std::string& paramName = "")
+        : ArgumentException(paramName.empty() ? "Value cannot be null."
+                                              : "Value cannot be null. (Parameter '" + paramName + "')") {}
+};
+
+// The platform's error for a number out of its type's range.
+class OverflowException : public std::overflow_error {
+public:
+    explicit OverflowException(const std::string& message = "Arithmetic operation resulted in an overflow.")
+        : std::overflow_error(message) {}
+};
+
+// The platform's error for a position outside a text or collection.
+class IndexOutOfRangeException : public std::out_of_range {
+public:
+    explicit IndexOutOfRangeException(const std::string& message = "Index was outside the bounds of the array.")
+        : std::out_of_range(message) {}
+};
+
 // A broken internal state.
 class IllegalStateException : public InvalidOperationException {
 public:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framework/Lstring.hpp"
 #include "framework/VelmoraEnum.hpp"
+#include "platform/services/SystemLanguage.hpp"
 
 namespace framework {
 
@@ -10,11 +12,25 @@ public:
     static const Locale JA, EN;
     VELMORA_VALUES(Locale, &JA, &EN)
 
+    platform::SystemLanguage systemLanguage;
+    // What the locale selects of a bilingual text.
+    const OptText& (*valueSupplier)(const Lstring&);
+
 private:
     friend VelmoraEnum<Locale>;
-    constexpr explicit Locale(std::string_view name) : VelmoraEnum(name) {}
+    constexpr Locale(std::string_view name, const OptText& (*valueSupplier)(const Lstring&),
+                     platform::SystemLanguage systemLanguage)
+        : VelmoraEnum(name), systemLanguage(systemLanguage), valueSupplier(valueSupplier) {}
 };
-VELMORA_VALUE(Locale, JA);
-VELMORA_VALUE(Locale, EN);
+VELMORA_VALUE(Locale, JA, &Lstring::jaOf, platform::SystemLanguage::Japanese);
+VELMORA_VALUE(Locale, EN, &Lstring::enOf, platform::SystemLanguage::English);
+
+// The locale of a system language.
+class Locales {
+public:
+    // The first locale of that system language; for any other language JA
+    // when the edition forces Japanese, else EN.
+    static const Locale* locale(platform::SystemLanguage systemLanguage);
+};
 
 }  // namespace framework
