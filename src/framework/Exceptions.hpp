@@ -41,8 +41,15 @@ public:
 // The platform's error for a position outside a text or collection.
 class IndexOutOfRangeException : public std::out_of_range {
 public:
-    explicit IndexOutOfRangeException(const std::string& message = "Index was outside the bounds of the array.")
+    explicit IndexOutOfRangeException(
+        const std::string& message = "Index was outside the bounds of the array.")
         : std::out_of_range(message) {}
+};
+
+// The platform's error for using an absent object.
+class NullReferenceException : public std::runtime_error {
+public:
+    NullReferenceException() : std::runtime_error("Object reference not set to an instance of an object.") {}
 };
 
 // A broken internal state.

@@ -6,7 +6,9 @@
 
 namespace framework {
 
-OptText Lstring::loc() const { return localized(Const::locale()); }
+OptText Lstring::loc() const {
+    return localized(Const::locale());
+}
 
 OptText Lstring::localized(const Locale* locale) const {
     if (!locale) return std::nullopt;

@@ -114,6 +114,12 @@ private:
         return list;                                  \
     }
 
+// For a class that declares no values.
+#define VELMORA_NO_VALUES(T)                      \
+    static std::span<const T* const> declared() { \
+        return {};                                \
+    }
+
 // Defines a value declared in the class as `static const T NAME;`, passing
 // its identifier as the name before the constructor's own arguments.
 #define VELMORA_VALUE(T, NAME, ...)      \

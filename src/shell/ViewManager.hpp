@@ -6,17 +6,23 @@
 #include "platform/engine/Task.hpp"
 #include "shell/ForceRenderRate.hpp"
 
+namespace framework {
+class LocalizationManager;
+}
+
 namespace shell {
 
 class ViewManager : public platform::Component {
 public:
     platform::Ref<ForceRenderRate> forceRenderRate;
+    // The scene's one localization manager; every localized label registers with it.
+    platform::Ref<framework::LocalizationManager> localizationManager;
 
     // Reloads the catalogue from the server when online.
     virtual platform::Task networkReloadTask() { co_return; }
 
 protected:
-    void visitRefs(platform::RefVisitor& v) override { v(forceRenderRate); }
+    void visitRefs(platform::RefVisitor& v) override;
 };
 
 }  // namespace shell

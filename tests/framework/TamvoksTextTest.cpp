@@ -1,5 +1,6 @@
 // Splitting at a delimiter and composite formatting: placeholders, the number
-// forms and their rounding, braces, and the format errors.
+// forms and their rounding, braces, the system's own format texts, and the
+// format errors.
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,23 @@ TEST(TamvoksFormat, BracesAndPlaceholderOrder) {
         {"残り{0}問", {3}, "残り3問"},
         {"{0}", {"{1}"}, "{1}"},
     });
+}
+
+TEST(TamvoksFormat, TheSystemsOwnFormatTexts) {
+    expectFormats({
+        {"{0:00}:{1:00}", {5, 7}, "05:07"},
+        {".{{{0},{1}}}", {1, 3}, ".{1,3}"},
+        {"{0:F1}", {2.25}, "2.3"},
+        {"{0:F1}秒", {12.34f}, "12.3秒"},
+        {"{0:F0}", {59.5}, "60"},
+        {"{0:0000}", {7}, "0007"},
+    });
+    EXPECT_EQ(Tamvoks::format(std::optional<std::string>("{0}です"), "問題"), "問題です");
+}
+
+TEST(TamvoksFormat, AnAbsentFormatTextThrows) {
+    EXPECT_THROW((void)Tamvoks::format(std::optional<std::string>{}), FormatException);
+    EXPECT_THROW((void)Tamvoks::formatArgs(static_cast<const char*>(nullptr), {1}), FormatException);
 }
 
 TEST(TamvoksFormat, TextsThatDoNotFitTheirArgumentsThrow) {
