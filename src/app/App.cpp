@@ -19,6 +19,7 @@
 #include "platform/render/SdlRenderer.hpp"
 #include "platform/render/TtfFontService.hpp"
 #include "platform/render/Window.hpp"
+#include "platform/services/AssetStore.hpp"
 #include "platform/services/AudioDevice.hpp"
 #include "platform/services/CurlHttpClient.hpp"
 #include "platform/services/ImageCodec.hpp"
@@ -119,6 +120,7 @@ int run(int argc, char** argv) {
         } catch (const std::exception& e) {
             return fatal(e.what());
         }
+        AssetStore assets(AssetStore::executableDirectory());
         CurlHttpClient http;
         SystemReachability reachability("127.0.0.1");
         AudioDevice audio(realClock, opts.headless ? AudioOutput::Silent : AudioOutput::System);
@@ -135,13 +137,17 @@ int run(int argc, char** argv) {
         scene.setService<Sleeper>(&sleeper);
         scene.setService<StoredSettings>(settings.get());
         scene.setService<HttpClient>(&http);
+        scene.setService<AssetStore>(&assets);
         scene.setService<Reachability>(&reachability);
         scene.setService<AudioDevice>(&audio);
         scene.setService<Clipboard>(&clipboard);
         scene.setService<Random>(&random);
         scene.setService<DetectedLanguage>(&language);
         scene.setService<framework::DeepLink>(&openingLink);
-        scene.addInputPhase([&http] { http.poll(); });
+        scene.addInputPhase([&http, &assets] {
+            http.poll();
+            assets.poll();
+        });
         EventSystem events(scene);
 
         std::unique_ptr<ScriptRunner> runner;

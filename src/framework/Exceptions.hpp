@@ -50,6 +50,7 @@ public:
 class NullReferenceException : public std::runtime_error {
 public:
     NullReferenceException() : std::runtime_error("Object reference not set to an instance of an object.") {}
+    explicit NullReferenceException(const std::string& message) : std::runtime_error(message) {}
 };
 
 // A broken internal state.

@@ -59,7 +59,8 @@ struct Hash<std::tuple<T...>> {
 template <class K, class V>
 class Map {
 public:
-    using value_type = std::pair<const K, V>;
+    // Entries are walked as const pairs; the key is never changed in place.
+    using value_type = std::pair<K, V>;
 
     Map() = default;
     Map(std::initializer_list<std::pair<K, V>> entries) {

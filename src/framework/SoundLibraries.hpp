@@ -1,58 +1,38 @@
 #pragma once
-// The music and sound-effect libraries: one sound object per key.
+// The music and sound-effect libraries: one sound object per key, each with
+// the clip its key names in the scene's audio manager. They load in the
+// start-up, each key in declaration order; before that every key is absent.
 
 #include <memory>
 
+#include "framework/SoundLibraryKeys.hpp"
 #include "framework/TreeLoader.hpp"
-#include "framework/VelmoraEnum.hpp"
+#include "framework/VelmoraSound.hpp"
 
 namespace framework {
 
-class VelmoraBgm;
-class VelmoraSe;
-
-// Music keys; the file name is the clip's name.
-class BgmLibraryKey : public VelmoraEnum<BgmLibraryKey> {
+// A library of one sound object of type SOUND per value of the key class KEY.
+template <class MASTER, class KEY, class SOUND>
+class SoundLibrary : public MasterLibrary<MASTER, const KEY*, std::shared_ptr<SOUND>> {
 public:
-    static const BgmLibraryKey IN_GAME, MENU, CLEAR, NONE;
-    VELMORA_VALUES(BgmLibraryKey, &IN_GAME, &MENU, &CLEAR, &NONE)
-    std::string_view filename;
+    using Key = KEY;
+
+    // Registers every key in declaration order, each to its end before the next.
+    platform::Task load() override {
+        for (const KEY* key : KEY::values()) co_await regist(key);
+    }
 
 private:
-    friend VelmoraEnum<BgmLibraryKey>;
-    constexpr BgmLibraryKey(std::string_view name, std::string_view filename)
-        : VelmoraEnum(name), filename(filename) {}
-};
-VELMORA_VALUE(BgmLibraryKey, IN_GAME, "in_game");
-VELMORA_VALUE(BgmLibraryKey, MENU, "menu");
-VELMORA_VALUE(BgmLibraryKey, CLEAR, "clear");
-VELMORA_VALUE(BgmLibraryKey, NONE, "menu");
-
-// Sound-effect keys.
-class SeLibraryKey : public VelmoraEnum<SeLibraryKey> {
-public:
-    static const SeLibraryKey TAP, OK_BUTTON;
-    VELMORA_VALUES(SeLibraryKey, &TAP, &OK_BUTTON)
-    std::string_view filename;
-
-private:
-    friend VelmoraEnum<SeLibraryKey>;
-    constexpr SeLibraryKey(std::string_view name, std::string_view filename)
-        : VelmoraEnum(name), filename(filename) {}
-};
-VELMORA_VALUE(SeLibraryKey, TAP, "15117933_MotionElements_plop-tap-sound");
-VELMORA_VALUE(SeLibraryKey, OK_BUTTON, "14552209_MotionElements_game-button-01");
-
-class BgmLibrary : public MasterLibrary<BgmLibrary, const BgmLibraryKey*, std::shared_ptr<VelmoraBgm>> {
-public:
-    using Key = BgmLibraryKey;
-    platform::Task load() override { co_return; }
+    // Makes and stores the key's sound object (replacing one stored earlier), then loads it.
+    platform::Task regist(const KEY* key) {
+        this->set(key, std::make_shared<SOUND>(this->QOD(), key));
+        std::shared_ptr<SOUND> sound = this->get(key);
+        co_await sound->load();
+    }
 };
 
-class SeLibrary : public MasterLibrary<SeLibrary, const SeLibraryKey*, std::shared_ptr<VelmoraSe>> {
-public:
-    using Key = SeLibraryKey;
-    platform::Task load() override { co_return; }
-};
+class BgmLibrary : public SoundLibrary<BgmLibrary, BgmLibraryKey, VelmoraBgm> {};
+
+class SeLibrary : public SoundLibrary<SeLibrary, SeLibraryKey, VelmoraSe> {};
 
 }  // namespace framework

@@ -46,6 +46,7 @@ struct Request {
     std::unique_ptr<curl_slist, SlistFree> headers;
     // curl reads the body from here until the transfer ends, so it must not move.
     std::string body;
+    bool get = false;
     std::string reply;
     bool replyTooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -97,9 +98,13 @@ bool configure(Request& r) {
     set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, CurlHttpClient::maxRedirects);
-    set(CURLOPT_POST, 1L);
-    set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
-    set(CURLOPT_POSTFIELDS, r.body.c_str());
+    if (r.get) {
+        set(CURLOPT_HTTPGET, 1L);
+    } else {
+        set(CURLOPT_POST, 1L);
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+        set(CURLOPT_POSTFIELDS, r.body.c_str());
+    }
     set(CURLOPT_HTTPHEADER, r.headers.get());
     set(CURLOPT_ACCEPT_ENCODING, "");  // any encoding curl can decode
     set(CURLOPT_WRITEFUNCTION, &collectReply);
@@ -150,11 +155,21 @@ CurlHttpClient::~CurlHttpClient() {
 }
 
 HttpRequestId CurlHttpClient::post(const std::string& url, const FormFields& fields, HttpCallback callback) {
+    return start(url, encodeForm(fields), false, std::move(callback));
+}
+
+HttpRequestId CurlHttpClient::get(const std::string& url, HttpCallback callback) {
+    return start(url, "", true, std::move(callback));
+}
+
+HttpRequestId CurlHttpClient::start(const std::string& url, std::string body, bool get,
+                                    HttpCallback callback) {
     auto r = std::make_unique<Request>();
     r->id = state_->nextId++;
     r->url = url;
     r->callback = std::move(callback);
-    r->body = encodeForm(fields);
+    r->body = std::move(body);
+    r->get = get;
     r->easy.reset(curl_easy_init());
     if (!r->easy) {
         r->result = failure("cannot start a request to " + url);

@@ -32,12 +32,14 @@ public:
 
     // Failures found at once (a URL curl refuses) still reach the callback in a later poll().
     HttpRequestId post(const std::string& url, const FormFields& fields, HttpCallback callback) override;
+    HttpRequestId get(const std::string& url, HttpCallback callback) override;
     void cancel(HttpRequestId id) override;
     // A callback that throws is logged through Log::error; the other requests go on.
     void poll() override;
     size_t pendingCount() const override;
 
 private:
+    HttpRequestId start(const std::string& url, std::string body, bool get, HttpCallback callback);
     struct State;
     std::unique_ptr<State> state_;
 };

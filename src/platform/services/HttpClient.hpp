@@ -35,6 +35,8 @@ public:
     // Starts a POST of the fields as a form. The callback runs exactly once, in
     // a later poll(), unless the request is cancelled first. Never 0.
     virtual HttpRequestId post(const std::string& url, const FormFields& fields, HttpCallback callback) = 0;
+    // Starts a GET of the address, delivered like a POST.
+    virtual HttpRequestId get(const std::string& url, HttpCallback callback) = 0;
     // Drops the request: its callback never runs. Unknown or finished ids are ignored.
     virtual void cancel(HttpRequestId id) = 0;
     // Moves every request along without waiting and runs the callbacks of those that finished.

@@ -1,0 +1,22 @@
+#pragma once
+// The library of pictures: every ".png" file directly in "graphic/", each kept
+// as a Graphic under its file name without the extension ("graphic/btn.png"
+// is "btn"). Nothing creates it in this edition.
+
+#include <memory>
+#include <string>
+
+#include "framework/LoadedAssets.hpp"
+#include "framework/QodImageFP.hpp"
+
+namespace framework {
+
+class GraphicAssets : public LoadedAssets<GraphicAssets, std::shared_ptr<Graphic>> {
+public:
+    // A Graphic of the file, its picture loaded through the system root's reader.
+    platform::Task CreateInstance(std::string fileFullPath, ElementCallback callback) override;
+    std::string ggetAssetPath() override { return "graphic/"; }
+    ExtenType ggetExtenType() override { return ExtenType::PNG; }
+};
+
+}  // namespace framework

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/QodSystem.hpp"
+#include "platform/engine/Object.hpp"
+#include "shell/ViewManager.hpp"
+
+namespace framework {
+
+// Holds the system root and the view manager; nothing sets or reads them.
+class LoadStepByStep {
+public:
+    platform::Ref<QodSystem> QOD;
+    platform::Ref<shell::ViewManager> viewManager;
+};
+
+}  // namespace framework
