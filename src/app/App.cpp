@@ -31,6 +31,8 @@
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "platform/ui/UiTree.hpp"
+#include "userdata/RemoteProperty.hpp"
+#include "userdata/ServerRoots.hpp"
 
 namespace app {
 
@@ -58,6 +60,14 @@ std::optional<std::string> readFile(const std::filesystem::path& p) {
 void buildScene(Scene& scene) {
     UiBuilder::panel(scene, nullptr, "Background", {0, 0},
                      {Transform::kScreenWidth, Transform::kScreenHeight}, Color::rgb8(24, 32, 48));
+}
+
+// The host of an http(s) address, for the reachability check.
+std::string hostOf(const std::string& url) {
+    size_t start = url.find("://");
+    start = start == std::string::npos ? 0 : start + 3;
+    size_t end = url.find_first_of(":/", start);
+    return url.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 struct SdlSession {
@@ -121,8 +131,13 @@ int run(int argc, char** argv) {
             return fatal(e.what());
         }
         AssetStore assets(AssetStore::executableDirectory());
+        if (opts.server) userdata::ServerRoots::setAppRoot(*opts.server);
+        userdata::ServerRoots::setWebRoot(opts.webRoot ? *opts.webRoot
+                                                       : userdata::ServerRoots::webRootFor(
+                                                             userdata::ServerRoots::appRoot()));
+        userdata::RemoteProperty::reset();
         CurlHttpClient http;
-        SystemReachability reachability("127.0.0.1");
+        SystemReachability reachability(hostOf(userdata::ServerRoots::appRoot()));
         AudioDevice audio(realClock, opts.headless ? AudioOutput::Silent : AudioOutput::System);
         SdlClipboard clipboard;
         Random random;

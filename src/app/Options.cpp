@@ -25,6 +25,8 @@ std::string usage() {
            "  --data-dir DIR      where settings and saves are kept\n"
            "                      (default: $XDG_DATA_HOME/crossword or ~/.local/share/crossword)\n"
            "  --link URL          open the app as if through this link\n"
+           "  --server URL        the web API's app root (default http://127.0.0.1:8931/wp/wp-json/cw/)\n"
+           "  --web-root URL      the web root (default: beside the app root, .../web/wp-json/cw/)\n"
            "  --help              show this text\n";
 }
 
@@ -66,6 +68,11 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& a
             auto v = value("DIR");
             if (!v) return UsageError{"--data-dir needs a directory"};
             o.dataDir = *v;
+        } else if (a == "--server" || a == "--web-root") {
+            auto v = value("URL");
+            if (!v || (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0))
+                return UsageError{a + " needs an http:// or https:// address"};
+            (a == "--server" ? o.server : o.webRoot) = *v;
         } else if (a == "--link") {
             auto v = value("URL");
             if (!v) return UsageError{"--link needs the link"};

@@ -1,31 +1,115 @@
 #pragma once
-// The server client and saver: every server call is a stepped task that
-// hands its result to a callback.
+// The server client and saver: the app's only client of the web API. Every
+// server call is a stepped task of this component that presets its result,
+// posts through the one transport and hands the result to its callback once:
+// the parsed reply on success, the preset result after a failure or a
+// time-out. The transport calls back only on success (and, for pictures,
+// with null on a reported failure); a request that runs past the 10-second
+// watcher is left running and its late reply is dropped.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "framework/Map.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Task.hpp"
+#include "platform/engine/Texture.hpp"
 #include "shell/DayOfTheWeek.hpp"
 
 namespace userdata {
 
 class User;
+class CategoryUpload;
 
 class SaveManager : public platform::Component {
 public:
-    // Reads the remote properties; at its end the parallel-start limit takes
-    // the remote value.
+    enum class ResponseType { OK = 0, DUPL = 1, NG = 2, NOT_EXISTS = 3 };
+    // Field name -> value, posted in the order they were added.
+    using PostMap = framework::Map<std::string, std::string>;
+    using Lines = std::vector<std::string>;
+
+    static constexpr double kTimeOutSeconds = 10;
+
+    // The web root (only the remote properties live under it).
+    static std::string WEB_API_ROOT();
+
+    // One address per endpoint, made from the configured roots when the
+    // component is made; a remote APP_SERVER_API_ROOT moves none of them.
+    std::string loadUserVersionUrl, loadUrl, saveUrl, saveFriendDataUrl, putRankingDataUserUrl, saveUserVersionUrl,
+        useridCheckUrl, deleteUserDataUrl, getServerDateUrl, getServerDayOfTheWeekUrl, saveExtendDataUrl,
+        loadExtendDataUrl, loadFriendDataUrl, searchOtherUserDataUrl, searchAllUserDataUrl, loadAllUserDataUrl,
+        searchSomeonePoolUrl, searchFriendPoolUrl, receiveAllPresentUrl, receivePresentCompleteUrl, sendPresentUrl,
+        searchAllRankingDataUserUrl, searchAllRankingDataUpsUrl, putRankingResultUserUrl, putRankingResultUpsAllUrl,
+        getRankingResultUserUrl, getRankingResultUpsAllUrl, registRankingLastUpdatedDayUrl, getRankingTop10Url,
+        getExceptUsersUrl, remotePropGetUrl, getNewsCsvUrl, confirmMaintenanceUrl, getFileUrl, getFileBulkUrl,
+        getDirectoryListUrl, catMasterTxtUrl, putLineToFileUrl, getLineCountFilesUrl, uploadCategoryUrl,
+        reserveCodeAuthenticateUrl, getEventBattleCsvUrl, hostSustainUrl;
+
+    // The category master as last fetched; emptied in place by the network reload.
+    Lines catMaster;
+
+    SaveManager();
+
+    // ---- the transport
+    // Posts the form; on success only, callback gets the reply text.
+    platform::Task HttpPost(std::string url, PostMap post, std::function<void(std::string)> callback);
+    // Posts the form for a picture: callback gets it on success, null after a
+    // reported failure, and nothing after a time-out.
+    platform::Task HttpPostTexture(std::string url, PostMap post,
+                                   std::function<void(std::shared_ptr<platform::Texture>)> callback);
+    // Watches one request until it is done or the time-out has passed.
+    struct Request;
+    platform::Task CheckTimeOut(std::shared_ptr<Request> request, double seconds);
+
+    // ---- remote properties
+    // Calls back with the reply of get_remote_prop, "" after a failure.
+    platform::Task getRemoteProperty(std::function<void(std::string)> callback);
+    // Applies the remote properties, then sets the parallel-start limit.
     virtual platform::Task loadRemoteProperties();
-    // Calls back once with the user record from the device or the server, or
-    // with a new one.
+    // Applies "KEY==>value" lines (a reply beginning with "QZ0404" is ignored).
+    static void applyRemoteProperties(const std::string& reply);
+
+    // ---- server files of the stage model
+    platform::Task getRemoteText(std::function<void(Lines)> callback, std::string filePath,
+                                 std::function<std::string(const std::string&)> wholeConverter = {});
+    platform::Task getRemoteTextBulk(std::function<void(framework::Map<std::string, Lines>)> callback,
+                                     std::vector<std::string> filePaths,
+                                     std::function<std::string(const std::string&)> wholeConverter = {});
+    platform::Task getRemoteImage(std::function<void(ResponseType)> resCallback,
+                                  std::function<void(std::shared_ptr<platform::Texture>)> callback,
+                                  std::string filePath);
+    platform::Task getRemoteDirList(std::function<void(Lines)> callback, std::string dirPath);
+    // The category master: a copy of the cache when it holds lines, else fetched.
+    platform::Task catMasterText(std::function<void(Lines)> callback);
+    platform::Task putLineToFile(std::function<void(ResponseType)> callback, User& user, std::string filePath,
+                                 std::string putText, bool duplCheck);
+    platform::Task getLineCountFiles(std::function<void(std::vector<int>)> callback, std::string filePath);
+    platform::Task uploadCategory(std::function<void(ResponseType)> callback, User& user,
+                                  const CategoryUpload& category);
+
+    // ---- other calls
+    platform::Task reserveCodeAuthenticate(std::string userId, std::string code,
+                                           std::function<void(std::string)> callback);
+    platform::Task confirmMaintenance(std::function<void(std::string)> callback);
+    platform::Task getEventBattleCsv(std::function<void(Lines)> callback);
+    platform::Task hostSustain(std::string userId, std::function<void(std::string)> callback);
+
+    // ---- the start-up's calls (completed with the user record and the server date)
+    // Calls back once with the user record from the device or the server, or with a new one.
     virtual platform::Task loadOrInitUser(std::function<void(std::shared_ptr<User>)> callback);
     // Updates the login days from the server date; calls back with the date text.
     virtual platform::Task getServerDateAndLoginCountChange(std::function<void(std::string)> callback);
     // Calls back with the server's day of the week, or null.
     virtual platform::Task getServerDayOfTheWeek(std::function<void(const shell::DayOfTheWeek*)> callback);
+
+    // The reply split at "\n"; empty entries dropped unless kept.
+    static Lines lines(const std::string& reply, bool keepEmpty = false);
+
+private:
+    platform::Task transport(std::string url, PostMap post, std::function<void(std::string)> onText,
+                             std::function<void(std::shared_ptr<platform::Texture>)> onTexture, bool texture);
 };
 
 }  // namespace userdata

@@ -1,0 +1,259 @@
+// The web API client against the real server on loopback: the transport's
+// preset results on failure and time-out, and the calls of the remote
+// properties, the stage model's server files and the other calls.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "framework/TreeLoaderExt.hpp"
+#include "platform/engine/HeadlessDriver.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/services/CurlHttpClient.hpp"
+#include "platform/services/ImageCodec.hpp"
+#include "platform/services/SystemReachability.hpp"
+#include "server/ApiServer.hpp"
+#include "userdata/CategoryUpload.hpp"
+#include "userdata/RemoteProperty.hpp"
+#include "userdata/SaveManager.hpp"
+#include "userdata/ServerRoots.hpp"
+#include "userdata/User.hpp"
+
+using namespace userdata;
+using namespace platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+class WebApiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(dataDir);
+        api = std::make_unique<server::ApiServer>(server::ServerOptions{dataDir});
+        api->start();
+        ServerRoots::setAppRoot(api->appRoot());
+        ServerRoots::setWebRoot(api->webRoot());
+        RemoteProperty::reset();
+        scene.setService<HttpClient>(&http);
+        scene.setService<Reachability>(&reachability);
+        scene.addInputPhase([this] { http.poll(); });
+        sm = &scene.createObject("SaveManager").addComponent<SaveManager>();
+        scene.finishBuild();
+        user.identity.userId = "4455607";
+        user.identity.systemId = 7;
+        pw = SaveManagers::toAccessPassEncrypted(user.identity.accessPassBaseLong());
+    }
+    void TearDown() override {
+        api->stop();
+        std::filesystem::remove_all(dataDir);
+        RemoteProperty::reset();
+    }
+    // Runs a task on the save manager to its end, stepping frames; real time
+    // passes a little each frame so the server's threads get to answer.
+    void run(Task t, int limit = 2000) {
+        TaskHandle h = sm->startTask(std::move(t));
+        for (int i = 0; i < limit && h.running(); ++i) {
+            driver.step();
+            if (h.running()) std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_FALSE(h.running()) << "the call never ended";
+    }
+    std::string post(const std::string& endpoint, SaveManager::PostMap fields, bool web = false) {
+        std::string reply = "(no callback)";
+        run(sm->HttpPost((web ? api->webRoot() : api->appRoot()) + endpoint, std::move(fields),
+                         [&](std::string r) { reply = std::move(r); }));
+        return reply;
+    }
+    void file(const std::string& rel, const std::string& content) {
+        auto p = api->dataDir() / "files" / rel;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << content;
+    }
+
+    std::filesystem::path dataDir = std::filesystem::temp_directory_path() /
+                                    ("crossword-webapi-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<server::ApiServer> api;
+    CurlHttpClient http;
+    SystemReachability reachability{"127.0.0.1"};
+    FakeClock clock;
+    Scene scene{&clock};
+    HeadlessDriver driver{scene, &clock};
+    SaveManager* sm = nullptr;
+    User user;
+    std::string pw;
+};
+
+TEST_F(WebApiTest, EveryEndpointAnswersThroughTheTransport) {
+    EXPECT_EQ(post("userid_check", SaveManager::PostMap{{"id", user.identity.userId}}), "QZ0000");
+    EXPECT_EQ(post("save_user_data", {{"id", "4455607"}, {"pw", pw}, {"savedata", "CIPHER+/="}}), "QZ0000");
+    EXPECT_EQ(post("save_user_version", {{"id", "4455607"}, {"pw", pw}, {"version", "3"}}), "QZ0000");
+    EXPECT_EQ(post("load_user_version", {{"id", "4455607"}, {"pw", pw}}), "3");
+    EXPECT_EQ(post("load_user_data", {{"id", "4455607"}, {"pw", pw}}), "CIPHER+/=");
+    EXPECT_EQ(post("load_user_data", {{"id", "4455607"}, {"pw", "wrong"}}), "QZ0009");
+    EXPECT_EQ(post("userid_check", {{"id", "4455607"}}), "QZ0010");
+    EXPECT_EQ(post("save_friend_data", {{"id", "4455607"}, {"pw", pw}, {"frienddata", "F1"}}), "QZ0000");
+    EXPECT_EQ(post("load_friend_data", {{"id", "4455607,1,4455607"}}), "F1\nnodata\nF1");
+    EXPECT_EQ(post("get_server_date", {}).size(), 14u);
+    EXPECT_EQ(post("get_server_day_of_the_week", {}).size(), 1u);
+    EXPECT_EQ(post("delete_user_data", {{"id", "4455607"}, {"pw", pw}}), "QZ0000");
+    EXPECT_EQ(post("load_user_version", {{"id", "4455607"}, {"pw", pw}}), "0");
+    EXPECT_EQ(post("load_extend_data", {{"extendcode", "NOPE"}}), "QZ0404");
+    EXPECT_EQ(post("get_remote_prop", {}, true), "QZ0404");
+}
+
+TEST_F(WebApiTest, PresetResultsOnFailureAndTimeOut) {
+    file("texts/a.txt", "line\n");
+    struct Case {
+        const char* what;
+        std::function<void(WebApiTest&)> arrange;
+        const char* logged;
+    };
+    std::vector<Case> cases = {
+        {"HTTP 500", [](WebApiTest& t) { t.api->failWith("get_file", 500); }, "HttpPost NG: 500 Internal Server Error"},
+        {"time-out", [](WebApiTest& t) { t.api->delay("get_file", 800ms); }, "TimeOut"},
+        {"not reachable", [](WebApiTest& t) { t.reachability.setForcedUnreachable(true); },
+         "HttpPost NG: NetworkReachability.NotReachable"},
+        {"refused connection", [](WebApiTest& t) { t.api->stop(); }, "HttpPost NG: "},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange(*this);
+        LogCapture log;
+        std::optional<SaveManager::Lines> got;
+        run(sm->getRemoteText([&](SaveManager::Lines l) { got = l; }, "texts/a.txt"));
+        ASSERT_TRUE(got) << "the preset result is handed over";
+        EXPECT_TRUE(got->empty());
+        EXPECT_TRUE(log.contains(c.logged));
+        EXPECT_FALSE(log.contains("HttpPost OK"));
+        reachability.setForcedUnreachable(false);
+        api->clearHooks();
+        if (std::string(c.what) == "refused connection") api->start();
+        ServerRoots::setAppRoot(api->appRoot());
+    }
+}
+
+TEST_F(WebApiTest, ALateReplyTouchesNothing) {
+    api->delay("reserve_code_authenticate", 800ms);
+    std::vector<std::string> replies;
+    LogCapture log;
+    run(sm->reserveCodeAuthenticate("1", "CODE", [&](std::string r) { replies.push_back(r); }));
+    EXPECT_EQ(replies, (std::vector<std::string>{""}));
+    std::this_thread::sleep_for(900ms);
+    driver.run(5);  // the late reply arrives and is dropped
+    EXPECT_EQ(replies.size(), 1u);
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "TimeOut"), 1);
+}
+
+TEST_F(WebApiTest, RemotePropertiesFromTheServerSetTheParallelLimit) {
+    std::ofstream(api->dataDir() / "remote_prop.txt") << "FORCE_FPS==>120\n PARALLEL_MAX_ANDROID ==> 5 \n";
+    framework::TreeLoaderExt::PARALLEL_MAX_COUNT = 1;
+    run(sm->loadRemoteProperties());
+    EXPECT_EQ(RemoteProperty::forceFps, 120);
+    EXPECT_EQ(framework::TreeLoaderExt::PARALLEL_MAX_COUNT, 5);
+    std::filesystem::remove(api->dataDir() / "remote_prop.txt");
+    RemoteProperty::parallelMaxAndroid = 20;
+    run(sm->loadRemoteProperties());
+    EXPECT_EQ(framework::TreeLoaderExt::PARALLEL_MAX_COUNT, 20) << "set after \"QZ0404\" too";
+    framework::TreeLoaderExt::PARALLEL_MAX_COUNT = 50;
+}
+
+TEST_F(WebApiTest, ServerFilesOfTheStageModel) {
+    file("genre/master.txt", "a,A,1\n\n  \nb,B,2\r\n");
+    file("category/official/official_x/stages.txt", "s1\ns2\n");
+    std::optional<SaveManager::Lines> genres;
+    run(sm->getRemoteText([&](auto l) { genres = l; }, "genre/master.txt"));
+    EXPECT_EQ(*genres, (SaveManager::Lines{"a,A,1", "  ", "b,B,2\r"}));
+
+    framework::Map<std::string, SaveManager::Lines> bulk;
+    run(sm->getRemoteTextBulk([&](auto m) { bulk = m; },
+                              {"genre/master.txt", "nowhere.txt", "category/official/official_x/stages.txt"}));
+    EXPECT_EQ(bulk.count(), 3u);
+    EXPECT_TRUE(bulk.get("nowhere.txt").empty());
+    EXPECT_EQ(bulk.get("category/official/official_x/stages.txt"), (SaveManager::Lines{"s1", "s2"}));
+
+    std::vector<int> counts;
+    run(sm->getLineCountFiles([&](auto c) { counts = c; },
+                              "category/official/official_x/stages.txt,nowhere.txt"));
+    EXPECT_EQ(counts, (std::vector<int>{2, 0}));
+
+    // A seeded picture, and a missing one.
+    Texture pic(20, 10);
+    pic.fill(Color(0, 1, 0));
+    auto bytes = ImageCodec::encodePng(pic);
+    file("category/official/official_x/image.png", std::string(bytes.begin(), bytes.end()));
+    std::vector<SaveManager::ResponseType> verdicts;
+    std::shared_ptr<Texture> got;
+    run(sm->getRemoteImage([&](auto r) { verdicts.push_back(r); }, [&](auto t) { got = t; },
+                           "category/official/official_x/image.png"));
+    run(sm->getRemoteImage([&](auto r) { verdicts.push_back(r); }, [&](auto) {},
+                           "category/official/none/image.png"));
+    EXPECT_EQ(verdicts, (std::vector{SaveManager::ResponseType::OK, SaveManager::ResponseType::NOT_EXISTS}));
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->width(), 20);
+}
+
+struct Upload : CategoryUpload {
+    std::string key, master;
+    std::string escapedCategoryKey() const override { return key; }
+    std::string toEscapedLineString() const override { return master; }
+    std::string uploadWords() const override { return "りんご\nみかん"; }
+    std::string uploadAddWords() const override { return ""; }
+    std::vector<std::string> stageLines() const override { return {"m1,AAA", "m2,BBB"}; }
+};
+
+TEST_F(WebApiTest, UploadAppendAndTheCategoryMaster) {
+    // The pass binds on first use.
+    ASSERT_EQ(post("save_user_version", {{"id", "4455607"}, {"pw", pw}, {"version", "1"}}), "QZ0000");
+    Upload up;
+    up.key = "4455607_fruits";
+    up.master = "4455607_fruits,くだもの,food,1,4455607,PUBLISHED";
+    std::vector<SaveManager::ResponseType> results;
+    run(sm->uploadCategory([&](auto r) { results.push_back(r); }, user, up));
+    up.master = "4455607_fruits,くだもの,food,2,4455607,PUBLISHED";
+    run(sm->uploadCategory([&](auto r) { results.push_back(r); }, user, up));
+    SaveManager::Lines master;
+    run(sm->catMasterText([&](auto l) { master = l; }));
+    EXPECT_EQ(results, (std::vector{SaveManager::ResponseType::OK, SaveManager::ResponseType::OK}));
+    ASSERT_EQ(master.size(), 1u) << "a re-upload replaces its line";
+    EXPECT_NE(master[0].find(",2,"), std::string::npos);
+    SaveManager::Lines stages;
+    run(sm->getRemoteText([&](auto l) { stages = l; }, "category/4455607/4455607_fruits/stages.txt"));
+    EXPECT_EQ(stages, (SaveManager::Lines{"m1,AAA", "m2,BBB"}));
+
+    const std::string downloaded = "category/4455607/4455607_fruits/downloaded.txt";
+    std::vector<SaveManager::ResponseType> appended;
+    for (bool check : {true, true, false})
+        run(sm->putLineToFile([&](auto r) { appended.push_back(r); }, user, downloaded, "4455607", check));
+    EXPECT_EQ(appended[0], SaveManager::ResponseType::OK);
+    EXPECT_EQ(appended[1], SaveManager::ResponseType::DUPL);
+    std::vector<int> counts;
+    run(sm->getLineCountFiles([&](auto c) { counts = c; }, downloaded));
+    EXPECT_EQ(counts.front(), appended[2] == SaveManager::ResponseType::OK ? 2 : 1);
+
+    // The cache is handed out as a copy and refetched once emptied.
+    sm->catMaster.clear();
+    SaveManager::Lines again;
+    run(sm->catMasterText([&](auto l) { again = l; }));
+    EXPECT_EQ(again, master);
+}
+
+TEST_F(WebApiTest, OtherCalls) {
+    std::string reply = "?";
+    run(sm->reserveCodeAuthenticate("4455607", "NO_SUCH_CODE", [&](std::string r) { reply = r; }));
+    EXPECT_TRUE(reply == "QZ0001" || reply == "QZ0002") << reply;
+    SaveManager::Lines list{"x"};
+    run(sm->getEventBattleCsv([&](auto l) { list = l; }));
+    EXPECT_TRUE(list.empty()) << "an endpoint nothing calls answers 404: the preset empty list";
+    reply = "?";
+    run(sm->hostSustain("4455607", [&](std::string r) { reply = r; }));
+    EXPECT_EQ(reply, "");
+    SaveManager::Lines dirs;
+    run(sm->getRemoteDirList([&](auto l) { dirs = l; }, "category"));
+    EXPECT_EQ(dirs, (SaveManager::Lines{""}));
+}
+
+}  // namespace
