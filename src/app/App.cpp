@@ -132,9 +132,9 @@ int run(int argc, char** argv) {
         }
         AssetStore assets(AssetStore::executableDirectory());
         if (opts.server) userdata::ServerRoots::setAppRoot(*opts.server);
-        userdata::ServerRoots::setWebRoot(opts.webRoot ? *opts.webRoot
-                                                       : userdata::ServerRoots::webRootFor(
-                                                             userdata::ServerRoots::appRoot()));
+        userdata::ServerRoots::setWebRoot(
+            opts.webRoot ? *opts.webRoot
+                         : userdata::ServerRoots::webRootFor(userdata::ServerRoots::appRoot()));
         userdata::RemoteProperty::reset();
         CurlHttpClient http;
         SystemReachability reachability(hostOf(userdata::ServerRoots::appRoot()));

@@ -16,7 +16,7 @@ struct Options {
     std::optional<std::filesystem::path> script;
     std::optional<std::string> lang;  // "ja" or "en"
     std::filesystem::path dataDir;
-    std::optional<std::string> link;  // the link that opened the app
+    std::optional<std::string> link;     // the link that opened the app
     std::optional<std::string> server;   // the web API's app root
     std::optional<std::string> webRoot;  // the web root (else derived from the app root)
     bool help = false;

@@ -30,19 +30,32 @@ struct SaveManager::Request {
 namespace {
 std::string statusPhrase(int status) {
     switch (status) {
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 405: return "Method Not Allowed";
-        case 408: return "Request Timeout";
-        case 413: return "Payload Too Large";
-        case 429: return "Too Many Requests";
-        case 500: return "Internal Server Error";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        case 504: return "Gateway Timeout";
-        default: return "Error";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 408:
+            return "Request Timeout";
+        case 413:
+            return "Payload Too Large";
+        case 429:
+            return "Too Many Requests";
+        case 500:
+            return "Internal Server Error";
+        case 502:
+            return "Bad Gateway";
+        case 503:
+            return "Service Unavailable";
+        case 504:
+            return "Gateway Timeout";
+        default:
+            return "Error";
     }
 }
 
@@ -59,7 +72,9 @@ SaveManager::ResponseType verdict(const std::string& reply, bool withDuplicate) 
 }
 }  // namespace
 
-std::string SaveManager::WEB_API_ROOT() { return ServerRoots::webRoot(); }
+std::string SaveManager::WEB_API_ROOT() {
+    return ServerRoots::webRoot();
+}
 
 SaveManager::SaveManager() {
     const std::string app = ServerRoots::appRoot();
@@ -182,7 +197,8 @@ Task SaveManager::HttpPostTexture(std::string url, PostMap post,
 
 Task SaveManager::getRemoteProperty(std::function<void(std::string)> callback) {
     std::string result;
-    platform::Task request = HttpPost(remotePropGetUrl, PostMap{}, [&](std::string r) { result = std::move(r); });
+    platform::Task request =
+        HttpPost(remotePropGetUrl, PostMap{}, [&](std::string r) { result = std::move(r); });
     co_await request;
     if (callback) callback(result);
 }
@@ -194,7 +210,8 @@ void SaveManager::applyRemoteProperties(const std::string& reply) {
     for (auto& raw : T::split(reply, "\n")) {
         auto parts = T::split(T::trim(raw), "==>");
         if (parts.size() != 2) continue;
-        if (const RemoteProperty* p = RemoteProperty::valueOf(T::trim(parts[0]))) p->receiveAction(T::trim(parts[1]));
+        if (const RemoteProperty* p = RemoteProperty::valueOf(T::trim(parts[0])))
+            p->receiveAction(T::trim(parts[1]));
     }
 }
 
@@ -221,14 +238,15 @@ Task SaveManager::getRemoteTextBulk(std::function<void(framework::Map<std::strin
                                     std::vector<std::string> filePaths,
                                     std::function<std::string(const std::string&)> wholeConverter) {
     std::string reply;
-    platform::Task request = HttpPost(getFileBulkUrl, fields({{"paths", T::joining(filePaths, ",")}}), [&](std::string r) {
-        reply = wholeConverter ? wholeConverter(r) : std::move(r);
-    });
+    platform::Task request =
+        HttpPost(getFileBulkUrl, fields({{"paths", T::joining(filePaths, ",")}}),
+                 [&](std::string r) { reply = wholeConverter ? wholeConverter(r) : std::move(r); });
     co_await request;
     framework::Map<std::string, Lines> byPath;
     auto parts = T::split(reply, "--Qel--");
     // Parts beyond the paths asked for are ignored.
-    for (size_t i = 0; i < parts.size() && i < filePaths.size(); ++i) byPath.set(filePaths[i], lines(parts[i]));
+    for (size_t i = 0; i < parts.size() && i < filePaths.size(); ++i)
+        byPath.set(filePaths[i], lines(parts[i]));
     if (callback) callback(std::move(byPath));
 }
 
@@ -236,17 +254,21 @@ Task SaveManager::getRemoteImage(std::function<void(ResponseType)> resCallback,
                                  std::function<void(std::shared_ptr<platform::Texture>)> callback,
                                  std::string filePath) {
     std::shared_ptr<platform::Texture> image;
-    platform::Task request = HttpPostTexture(getFileUrl, fields({{"path", filePath}}),
-                             [&](std::shared_ptr<platform::Texture> t) { image = std::move(t); });
+    platform::Task request =
+        HttpPostTexture(getFileUrl, fields({{"path", filePath}}),
+                        [&](std::shared_ptr<platform::Texture> t) { image = std::move(t); });
     co_await request;
-    ResponseType res = !image ? ResponseType::NG : image->width() == 8 ? ResponseType::NOT_EXISTS : ResponseType::OK;
+    ResponseType res = !image                ? ResponseType::NG
+                       : image->width() == 8 ? ResponseType::NOT_EXISTS
+                                             : ResponseType::OK;
     if (resCallback) resCallback(res);
     if (callback) callback(res == ResponseType::OK ? image : nullptr);
 }
 
 Task SaveManager::getRemoteDirList(std::function<void(Lines)> callback, std::string dirPath) {
     std::string reply;
-    platform::Task request = HttpPost(getDirectoryListUrl, fields({{"path", dirPath}}), [&](std::string r) { reply = std::move(r); });
+    platform::Task request = HttpPost(getDirectoryListUrl, fields({{"path", dirPath}}),
+                                      [&](std::string r) { reply = std::move(r); });
     co_await request;
     if (callback) callback(lines(reply, true));
 }
@@ -257,7 +279,8 @@ Task SaveManager::catMasterText(std::function<void(Lines)> callback) {
         co_return;
     }
     std::string reply;
-    platform::Task request = HttpPost(catMasterTxtUrl, PostMap{}, [&](std::string r) { reply = std::move(r); });
+    platform::Task request =
+        HttpPost(catMasterTxtUrl, PostMap{}, [&](std::string r) { reply = std::move(r); });
     co_await request;
     catMaster = lines(reply);
     if (callback) callback(catMaster);
@@ -269,12 +292,12 @@ Task SaveManager::putLineToFile(std::function<void(ResponseType)> callback, User
     std::string pw = SaveManagers::toAccessPassEncrypted(user.identity.accessPassBaseLong());
     std::string reply;
     platform::Task request = HttpPost(putLineToFileUrl,
-                      fields({{"id", id},
-                              {"pw", pw},
-                              {"filePath", filePath},
-                              {"putText", putText},
-                              {"duplCheck", std::string(duplCheck ? "1" : "0")}}),
-                      [&](std::string r) { reply = std::move(r); });
+                                      fields({{"id", id},
+                                              {"pw", pw},
+                                              {"filePath", filePath},
+                                              {"putText", putText},
+                                              {"duplCheck", std::string(duplCheck ? "1" : "0")}}),
+                                      [&](std::string r) { reply = std::move(r); });
     co_await request;
     if (callback) callback(verdict(reply, true));
 }
@@ -282,10 +305,11 @@ Task SaveManager::putLineToFile(std::function<void(ResponseType)> callback, User
 Task SaveManager::getLineCountFiles(std::function<void(std::vector<int>)> callback, std::string filePath) {
     std::string reply;
     bool answered = false;
-    platform::Task request = HttpPost(getLineCountFilesUrl, fields({{"filePath", filePath}}), [&](std::string r) {
-        reply = std::move(r);
-        answered = true;
-    });
+    platform::Task request =
+        HttpPost(getLineCountFilesUrl, fields({{"filePath", filePath}}), [&](std::string r) {
+            reply = std::move(r);
+            answered = true;
+        });
     co_await request;
     std::vector<int> counts;
     if (!answered) {
@@ -308,7 +332,8 @@ Task SaveManager::uploadCategory(std::function<void(ResponseType)> callback, Use
                            {"addWords", category.uploadAddWords()},
                            {"stages", T::joining(category.stageLines(), framework::Const::BR)}});
     std::string reply;
-    platform::Task request = HttpPost(uploadCategoryUrl, std::move(post), [&](std::string r) { reply = std::move(r); });
+    platform::Task request =
+        HttpPost(uploadCategoryUrl, std::move(post), [&](std::string r) { reply = std::move(r); });
     co_await request;
     if (callback) callback(reply == "QZ0000" ? ResponseType::OK : ResponseType::NG);
 }
@@ -319,28 +344,31 @@ Task SaveManager::reserveCodeAuthenticate(std::string userId, std::string code,
                                           std::function<void(std::string)> callback) {
     std::string reply;
     platform::Task request = HttpPost(reserveCodeAuthenticateUrl, fields({{"id", userId}, {"code", code}}),
-                      [&](std::string r) { reply = std::move(r); });
+                                      [&](std::string r) { reply = std::move(r); });
     co_await request;
     if (callback) callback(reply);
 }
 
 Task SaveManager::confirmMaintenance(std::function<void(std::string)> callback) {
     std::string reply;
-    platform::Task request = HttpPost(confirmMaintenanceUrl, PostMap{}, [&](std::string r) { reply = std::move(r); });
+    platform::Task request =
+        HttpPost(confirmMaintenanceUrl, PostMap{}, [&](std::string r) { reply = std::move(r); });
     co_await request;
     if (callback) callback(reply);
 }
 
 Task SaveManager::getEventBattleCsv(std::function<void(Lines)> callback) {
     std::string reply;
-    platform::Task request = HttpPost(getEventBattleCsvUrl, PostMap{}, [&](std::string r) { reply = std::move(r); });
+    platform::Task request =
+        HttpPost(getEventBattleCsvUrl, PostMap{}, [&](std::string r) { reply = std::move(r); });
     co_await request;
     if (callback) callback(lines(reply));
 }
 
 Task SaveManager::hostSustain(std::string userId, std::function<void(std::string)> callback) {
     std::string reply;
-    platform::Task request = HttpPost(hostSustainUrl, fields({{"id", userId}}), [&](std::string r) { reply = std::move(r); });
+    platform::Task request =
+        HttpPost(hostSustainUrl, fields({{"id", userId}}), [&](std::string r) { reply = std::move(r); });
     co_await request;
     if (callback) callback(reply);
 }

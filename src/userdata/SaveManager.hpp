@@ -37,13 +37,14 @@ public:
 
     // One address per endpoint, made from the configured roots when the
     // component is made; a remote APP_SERVER_API_ROOT moves none of them.
-    std::string loadUserVersionUrl, loadUrl, saveUrl, saveFriendDataUrl, putRankingDataUserUrl, saveUserVersionUrl,
-        useridCheckUrl, deleteUserDataUrl, getServerDateUrl, getServerDayOfTheWeekUrl, saveExtendDataUrl,
-        loadExtendDataUrl, loadFriendDataUrl, searchOtherUserDataUrl, searchAllUserDataUrl, loadAllUserDataUrl,
-        searchSomeonePoolUrl, searchFriendPoolUrl, receiveAllPresentUrl, receivePresentCompleteUrl, sendPresentUrl,
-        searchAllRankingDataUserUrl, searchAllRankingDataUpsUrl, putRankingResultUserUrl, putRankingResultUpsAllUrl,
-        getRankingResultUserUrl, getRankingResultUpsAllUrl, registRankingLastUpdatedDayUrl, getRankingTop10Url,
-        getExceptUsersUrl, remotePropGetUrl, getNewsCsvUrl, confirmMaintenanceUrl, getFileUrl, getFileBulkUrl,
+    std::string loadUserVersionUrl, loadUrl, saveUrl, saveFriendDataUrl, putRankingDataUserUrl,
+        saveUserVersionUrl, useridCheckUrl, deleteUserDataUrl, getServerDateUrl, getServerDayOfTheWeekUrl,
+        saveExtendDataUrl, loadExtendDataUrl, loadFriendDataUrl, searchOtherUserDataUrl, searchAllUserDataUrl,
+        loadAllUserDataUrl, searchSomeonePoolUrl, searchFriendPoolUrl, receiveAllPresentUrl,
+        receivePresentCompleteUrl, sendPresentUrl, searchAllRankingDataUserUrl, searchAllRankingDataUpsUrl,
+        putRankingResultUserUrl, putRankingResultUpsAllUrl, getRankingResultUserUrl,
+        getRankingResultUpsAllUrl, registRankingLastUpdatedDayUrl, getRankingTop10Url, getExceptUsersUrl,
+        remotePropGetUrl, getNewsCsvUrl, confirmMaintenanceUrl, getFileUrl, getFileBulkUrl,
         getDirectoryListUrl, catMasterTxtUrl, putLineToFileUrl, getLineCountFilesUrl, uploadCategoryUrl,
         reserveCodeAuthenticateUrl, getEventBattleCsvUrl, hostSustainUrl;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/TreeLoaderExt.hpp"
+#include "userdata/Identity.hpp"
 #include "userdata/RemoteProperty.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/ServerRoots.hpp"
@@ -91,7 +92,8 @@ TEST(AccessPass, TheFixedTransformOfTheBase) {
     id.systemId = 7;
     EXPECT_EQ(id.accessPassBaseLong(), 4455600);
     EXPECT_EQ(SaveManagers::toAccessPassEncrypted(4455600), std::to_string(4455600 / 13 + 8164993));
-    EXPECT_EQ(SaveManagers::toAccessPassEncrypted(-26), std::to_string(-2 + 8164993)) << "truncates toward zero";
+    EXPECT_EQ(SaveManagers::toAccessPassEncrypted(-26), std::to_string(-2 + 8164993))
+        << "truncates toward zero";
     Identity fresh;
     fresh.userId = "official";
     int64_t base = fresh.accessPassBaseLong();

@@ -29,7 +29,7 @@ using namespace std::chrono_literals;
 namespace {
 
 class WebApiTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         std::filesystem::create_directories(dataDir);
         api = std::make_unique<server::ApiServer>(server::ServerOptions{dataDir});
@@ -37,9 +37,11 @@ protected:
         ServerRoots::setAppRoot(api->appRoot());
         ServerRoots::setWebRoot(api->webRoot());
         RemoteProperty::reset();
-        scene.setService<HttpClient>(&http);
+        scene.setService<HttpClient>(http.get());
         scene.setService<Reachability>(&reachability);
-        scene.addInputPhase([this] { http.poll(); });
+        scene.addInputPhase([this] {
+            if (http) http->poll();
+        });
         sm = &scene.createObject("SaveManager").addComponent<SaveManager>();
         scene.finishBuild();
         user.identity.userId = "4455607";
@@ -47,6 +49,9 @@ protected:
         pw = SaveManagers::toAccessPassEncrypted(user.identity.accessPassBaseLong());
     }
     void TearDown() override {
+        // Close the client's kept-alive connections first, so the server need
+        // not wait them out when it stops.
+        http.reset();
         api->stop();
         std::filesystem::remove_all(dataDir);
         RemoteProperty::reset();
@@ -77,7 +82,7 @@ protected:
                                     ("crossword-webapi-" + std::to_string(::getpid()) + "-" +
                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::unique_ptr<server::ApiServer> api;
-    CurlHttpClient http;
+    std::unique_ptr<CurlHttpClient> http = std::make_unique<CurlHttpClient>();
     SystemReachability reachability{"127.0.0.1"};
     FakeClock clock;
     Scene scene{&clock};
@@ -105,6 +110,44 @@ TEST_F(WebApiTest, EveryEndpointAnswersThroughTheTransport) {
     EXPECT_EQ(post("get_remote_prop", {}, true), "QZ0404");
 }
 
+TEST_F(WebApiTest, SocialRankingAndTakeoverEndpointsThroughTheTransport) {
+    const std::string other = "5566701";
+    const std::string otherPw = SaveManagers::toAccessPassEncrypted(5566701 - 3);
+    ASSERT_EQ(post("save_friend_data", {{"id", other}, {"pw", otherPw}, {"frienddata", "F2"}}), "QZ0000");
+    EXPECT_NE(post("search_other_user_data", {}).find(other), std::string::npos);
+
+    EXPECT_EQ(
+        post("send_present",
+             {{"fromUserId", other}, {"fromUserPw", otherPw}, {"toUserId", "4455607"}, {"present", "fp:10"}}),
+        "QZ0000");
+    EXPECT_NE(
+        post("send_present",
+             {{"fromUserId", other}, {"fromUserPw", "wrong"}, {"toUserId", "4455607"}, {"present", "fp:10"}}),
+        "QZ0000");
+    EXPECT_EQ(post("receive_all_present", {{"id", "4455607"}, {"pw", pw}}), "fp:10:" + other);
+    post("receive_present_complete", {{"id", "4455607"}, {"pw", pw}});
+    EXPECT_EQ(post("receive_all_present", {{"id", "4455607"}, {"pw", pw}}), "");
+
+    EXPECT_EQ(post("save_extend_data",
+                   {{"extendcode", "CODE1"}, {"id", "4455607"}, {"pw", pw}, {"extenddata", "EXT"}}),
+              "QZ0000");
+    EXPECT_EQ(post("load_extend_data", {{"extendcode", "CODE1"}}), "EXT");
+
+    EXPECT_EQ(post("put_ranking_data_user",
+                   {{"userId", "4455607"}, {"rankingData", "5,4455607,130,0"}, {"pw", pw}}),
+              "QZ0000");
+    EXPECT_EQ(post("search_all_ranking_data_user", {}), "5,4455607,130,0");
+    post("put_ranking_result_user",
+         {{"rankingType", "WORLD_POINT"}, {"rankingResultData", "1,4455607,130,0"}});
+    EXPECT_EQ(post("get_ranking_result_user", {{"rankingType", "WORLD_POINT"}}), "1,4455607,130,0");
+    post("regist_ranking_last_updated_day", {});
+    std::string top = post("get_ranking_top10", {});
+    EXPECT_EQ(top.substr(0, 8).find_first_not_of("0123456789"), std::string::npos) << top;
+    EXPECT_NE(top.find("USER,WORLD_POINT:1,4455607,130,0"), std::string::npos) << top;
+    EXPECT_EQ(post("get_except_users", {}), "");
+    EXPECT_EQ(post("get_news_csv", {}), "");
+}
+
 TEST_F(WebApiTest, PresetResultsOnFailureAndTimeOut) {
     file("texts/a.txt", "line\n");
     struct Case {
@@ -113,7 +156,8 @@ TEST_F(WebApiTest, PresetResultsOnFailureAndTimeOut) {
         const char* logged;
     };
     std::vector<Case> cases = {
-        {"HTTP 500", [](WebApiTest& t) { t.api->failWith("get_file", 500); }, "HttpPost NG: 500 Internal Server Error"},
+        {"HTTP 500", [](WebApiTest& t) { t.api->failWith("get_file", 500); },
+         "HttpPost NG: 500 Internal Server Error"},
         {"time-out", [](WebApiTest& t) { t.api->delay("get_file", 800ms); }, "TimeOut"},
         {"not reachable", [](WebApiTest& t) { t.reachability.setForcedUnreachable(true); },
          "HttpPost NG: NetworkReachability.NotReachable"},
@@ -131,8 +175,14 @@ TEST_F(WebApiTest, PresetResultsOnFailureAndTimeOut) {
         EXPECT_FALSE(log.contains("HttpPost OK"));
         reachability.setForcedUnreachable(false);
         api->clearHooks();
-        if (std::string(c.what) == "refused connection") api->start();
-        ServerRoots::setAppRoot(api->appRoot());
+        if (std::string(c.what) == "refused connection") {
+            api = std::make_unique<server::ApiServer>(server::ServerOptions{dataDir});
+            api->start();
+            ServerRoots::setAppRoot(api->appRoot());
+            ServerRoots::setWebRoot(api->webRoot());
+            SaveManager& fresh = scene.createObject("SaveManager2").addComponent<SaveManager>();
+            sm = &fresh;  // its addresses follow the new port
+        }
     }
 }
 
@@ -149,12 +199,13 @@ TEST_F(WebApiTest, ALateReplyTouchesNothing) {
 }
 
 TEST_F(WebApiTest, RemotePropertiesFromTheServerSetTheParallelLimit) {
-    std::ofstream(api->dataDir() / "remote_prop.txt") << "FORCE_FPS==>120\n PARALLEL_MAX_ANDROID ==> 5 \n";
+    std::ofstream(api->dataDir() / "remote_properties.txt")
+        << "FORCE_FPS==>120\n PARALLEL_MAX_ANDROID ==> 5 \n";
     framework::TreeLoaderExt::PARALLEL_MAX_COUNT = 1;
     run(sm->loadRemoteProperties());
     EXPECT_EQ(RemoteProperty::forceFps, 120);
     EXPECT_EQ(framework::TreeLoaderExt::PARALLEL_MAX_COUNT, 5);
-    std::filesystem::remove(api->dataDir() / "remote_prop.txt");
+    std::filesystem::remove(api->dataDir() / "remote_properties.txt");
     RemoteProperty::parallelMaxAndroid = 20;
     run(sm->loadRemoteProperties());
     EXPECT_EQ(framework::TreeLoaderExt::PARALLEL_MAX_COUNT, 20) << "set after \"QZ0404\" too";
@@ -169,8 +220,8 @@ TEST_F(WebApiTest, ServerFilesOfTheStageModel) {
     EXPECT_EQ(*genres, (SaveManager::Lines{"a,A,1", "  ", "b,B,2\r"}));
 
     framework::Map<std::string, SaveManager::Lines> bulk;
-    run(sm->getRemoteTextBulk([&](auto m) { bulk = m; },
-                              {"genre/master.txt", "nowhere.txt", "category/official/official_x/stages.txt"}));
+    run(sm->getRemoteTextBulk([&](auto m) { bulk = m; }, {"genre/master.txt", "nowhere.txt",
+                                                          "category/official/official_x/stages.txt"}));
     EXPECT_EQ(bulk.count(), 3u);
     EXPECT_TRUE(bulk.get("nowhere.txt").empty());
     EXPECT_EQ(bulk.get("category/official/official_x/stages.txt"), (SaveManager::Lines{"s1", "s2"}));

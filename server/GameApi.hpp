@@ -1,0 +1,94 @@
+#pragma once
+// The endpoints of the game's web API, without HTTP: each takes the posted
+// form and gives the reply. One request at a time touches the state; the
+// methods may be called from any thread.
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "DataFolder.hpp"
+#include "FileArea.hpp"
+#include "Form.hpp"
+#include "Reply.hpp"
+#include "ServerClock.hpp"
+#include "Store.hpp"
+
+namespace server {
+
+class GameApi {
+public:
+    // At most this many ids answer search_other_user_data.
+    static constexpr int kOtherUserLimit = 100;
+    // The ranking kinds the server stores results for.
+    static constexpr const char* kRankingKinds[] = {"WORLD_POINT"};
+
+    // Opens (or makes) the data folder's database and file area.
+    GameApi(const std::filesystem::path& dataDir, const ServerClock& clock);
+
+    // Whether the endpoint is one the server answers (under its root).
+    static bool serves(const std::string& endpoint);
+    // The reply of a served endpoint; HTTP 404 for any other name.
+    Reply handle(const std::string& endpoint, const Form& form);
+
+private:
+    using Handler = Reply (GameApi::*)(const Form&);
+    static const std::map<std::string, Handler>& handlers();
+
+    // Identity and user records.
+    Reply useridCheck(const Form& form);
+    Reply loadUserVersion(const Form& form);
+    Reply loadUserData(const Form& form);
+    Reply saveUserData(const Form& form);
+    Reply saveFriendData(const Form& form);
+    Reply saveUserVersion(const Form& form);
+    Reply deleteUserData(const Form& form);
+    // Clock.
+    Reply getServerDate(const Form& form);
+    Reply getServerDayOfTheWeek(const Form& form);
+    // Take-over.
+    Reply saveExtendData(const Form& form);
+    Reply loadExtendData(const Form& form);
+    // Friends.
+    Reply loadFriendData(const Form& form);
+    Reply searchOtherUserData(const Form& form);
+    Reply searchAllUserData(const Form& form);
+    // Presents.
+    Reply receiveAllPresent(const Form& form);
+    Reply receivePresentComplete(const Form& form);
+    Reply sendPresent(const Form& form);
+    // Rankings.
+    Reply putRankingDataUser(const Form& form);
+    Reply searchAllRankingDataUser(const Form& form);
+    Reply putRankingResultUser(const Form& form);
+    Reply getRankingResultUser(const Form& form);
+    Reply registRankingLastUpdatedDay(const Form& form);
+    Reply getRankingTop10(const Form& form);
+    Reply getExceptUsers(const Form& form);
+    // Settings files.
+    Reply getRemoteProp(const Form& form);
+    Reply getNewsCsv(const Form& form);
+    Reply reserveCodeAuthenticate(const Form& form);
+    // Files.
+    Reply getFile(const Form& form);
+    Reply getFileBulk(const Form& form);
+    Reply getLineCountFiles(const Form& form);
+    Reply catMasterTxt(const Form& form);
+    Reply putLineToFile(const Form& form);
+    Reply uploadCategory(const Form& form);
+
+    // Throws the "QZ0009" refusal unless the identity rule grants the pass.
+    void admit(const std::string& id, const std::string& pass);
+    // The text of a file for a client path; nothing for a bad or missing path.
+    std::optional<std::string> readClientFile(const std::string& clientPath) const;
+    void removeCategoriesOf(const std::string& id);
+
+    DataFolder folder_;
+    FileArea files_;
+    Store store_;
+    const ServerClock& clock_;
+    std::mutex mutex_;
+};
+
+}  // namespace server
