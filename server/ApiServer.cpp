@@ -121,6 +121,7 @@ void ApiServer::stop() {
 Reply ApiServer::respond(const std::string& endpoint, const std::string& body) {
     {
         std::unique_lock lock(hookMutex_);
+        if (recording_) received_.push_back({endpoint, body});
         if (auto it = delays_.find(endpoint); it != delays_.end()) {
             std::chrono::milliseconds wait = it->second;
             if (wake_.wait_for(lock, wait, [this] { return stopping_; })) return {503, ""};
@@ -175,6 +176,31 @@ void ApiServer::clearHooks() {
     delays_.clear();
     failures_.clear();
     answers_.clear();
+    received_.clear();
+}
+
+std::optional<std::string> ApiServer::Received::field(const std::string& name) const {
+    auto form = Form::parse(body);
+    const std::string* value = form ? form->find(name) : nullptr;
+    if (!value) return std::nullopt;
+    return *value;
+}
+
+void ApiServer::recordRequests(bool on) {
+    std::lock_guard lock(hookMutex_);
+    recording_ = on;
+}
+
+std::vector<ApiServer::Received> ApiServer::received() const {
+    std::lock_guard lock(hookMutex_);
+    return received_;
+}
+
+std::vector<std::string> ApiServer::receivedEndpoints() const {
+    std::lock_guard lock(hookMutex_);
+    std::vector<std::string> names;
+    for (const auto& r : received_) names.push_back(r.endpoint);
+    return names;
 }
 
 void ApiServer::setClock(std::string yyyyMMddHHmmss) {

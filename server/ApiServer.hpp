@@ -12,8 +12,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Reply.hpp"
 #include "ServerClock.hpp"
@@ -55,6 +57,18 @@ public:
     void failWith(const std::string& endpoint, int status);
     void answer(const std::string& endpoint, std::string text);
     void clearHooks();
+    // Once recording is on, every request that reaches an endpoint is kept,
+    // in arrival order, with its form body as posted; clearHooks() empties
+    // the record. Off by default, so a long-running server keeps nothing.
+    void recordRequests(bool on);
+    struct Received {
+        std::string endpoint;
+        std::string body;
+        // The decoded value of a posted field; null when it was not posted.
+        std::optional<std::string> field(const std::string& name) const;
+    };
+    std::vector<Received> received() const;
+    std::vector<std::string> receivedEndpoints() const;
 
     // A fixed server time "yyyyMMddHHmmss"; empty goes back to the real
     // clock. Throws std::invalid_argument for any other text.
@@ -75,12 +89,14 @@ private:
     std::thread thread_;
     int port_ = 0;
 
-    std::mutex hookMutex_;
+    mutable std::mutex hookMutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
     std::map<std::string, std::chrono::milliseconds> delays_;
     std::map<std::string, int> failures_;
     std::map<std::string, std::string> answers_;
+    std::vector<Received> received_;
+    bool recording_ = false;
 };
 
 }  // namespace server

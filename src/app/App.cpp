@@ -31,6 +31,7 @@
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "platform/ui/UiTree.hpp"
+#include "userdata/AppConfiguration.hpp"
 #include "userdata/RemoteProperty.hpp"
 #include "userdata/ServerRoots.hpp"
 
@@ -130,6 +131,7 @@ int run(int argc, char** argv) {
         } catch (const std::exception& e) {
             return fatal(e.what());
         }
+        userdata::AppConfiguration::load(opts.dataDir);
         AssetStore assets(AssetStore::executableDirectory());
         if (opts.server) userdata::ServerRoots::setAppRoot(*opts.server);
         userdata::ServerRoots::setWebRoot(

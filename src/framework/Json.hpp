@@ -4,6 +4,12 @@
 // directions, and may hook the moment before it is written and the moment
 // after it has been read. Fields missing from a text keep their values.
 //
+// Field kinds: numbers, truth values, texts (an absent OptText is written as
+// ""), lists of a written kind, records held by value, and polymorphic
+// records held by std::shared_ptr<Base>: written with their concrete class
+// name under "$type" before their fields (null for none) and recreated on
+// reading through Base::jsonCreate(name).
+//
 //   struct Point : JsonRecord {
 //       int x = 0, y = 0;
 //       void fields(JsonIO& io) override { io("x", x); io("y", y); }
@@ -11,10 +17,12 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace framework {
@@ -31,6 +39,8 @@ class JsonRecord {
 public:
     virtual ~JsonRecord() = default;
     virtual void fields(JsonIO& io) = 0;
+    // The concrete class name a polymorphic member carries.
+    virtual const char* jsonTypeName() const { return ""; }
     // Called before the record's fields are written.
     virtual void onBeforeSerialize() {}
     // Called after the record's fields have been read.
@@ -47,7 +57,7 @@ public:
     void operator()(const char* name, T& value) {
         if (writing_) {
             (*node_)[name] = write(value);
-        } else if (auto it = node_->find(name); it != node_->end()) {
+        } else if (auto it = std::as_const(*node_).find(name); it != node_->cend()) {
             read(*it, value, name);
         }
     }
@@ -61,8 +71,8 @@ public:
     }
     static void readRecord(const Json& j, JsonRecord& r, const char* name = "record") {
         if (!j.is_object()) throw JsonError(std::string(name) + " is not an object");
-        Json copy = j;
-        JsonIO io(false, &copy);
+        // Reading only looks members up, so the node is not copied.
+        JsonIO io(false, const_cast<Json*>(&j));
         r.fields(io);
         r.onAfterDeserialize();
     }
@@ -71,9 +81,25 @@ private:
     JsonIO(bool writing, Json* node) : writing_(writing), node_(node) {}
 
     template <class T>
+    struct IsShared : std::false_type {};
+    template <class T>
+    struct IsShared<std::shared_ptr<T>> : std::true_type {
+        using element = T;
+    };
+
+    template <class T>
     static Json write(T& v) {
         if constexpr (std::is_base_of_v<JsonRecord, T>) {
             return writeRecord(v);
+        } else if constexpr (IsShared<T>::value) {
+            if (!v) return Json(nullptr);
+            Json obj = Json::object();
+            obj["$type"] = v->jsonTypeName();
+            Json fields = writeRecord(*v);
+            for (auto& [k, val] : fields.items()) obj[k] = std::move(val);
+            return obj;
+        } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+            return Json(v.value_or(""));
         } else if constexpr (requires {
                                  typename T::value_type;
                                  v.begin();
@@ -94,6 +120,25 @@ private:
         };
         if constexpr (std::is_base_of_v<JsonRecord, T>) {
             readRecord(j, v, name);
+        } else if constexpr (IsShared<T>::value) {
+            using Base = typename IsShared<T>::element;
+            if (j.is_null()) {
+                v.reset();
+                return;
+            }
+            if (!j.is_object() || !j.contains("$type") || !j["$type"].is_string())
+                throw wrong("a typed record");
+            std::shared_ptr<Base> made = Base::jsonCreate(j["$type"].template get<std::string>());
+            if (!made) throw JsonError(std::string("field \"") + name + "\" names an unknown class");
+            readRecord(j, *made, name);
+            v = std::move(made);
+        } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+            if (j.is_null()) {
+                v = std::string();
+                return;
+            }
+            if (!j.is_string()) throw wrong("a text");
+            v = j.get<std::string>();
         } else if constexpr (std::is_same_v<T, bool>) {
             if (!j.is_boolean()) throw wrong("a truth value");
             v = j.get<bool>();

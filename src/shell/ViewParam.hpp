@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
@@ -23,6 +24,10 @@ public:
     std::optional<std::string> urlParameter;
     // The server's day of the week, set by the start-up load; null for none.
     const DayOfTheWeek* lotteryDayOfTheWeek = nullptr;
+    // The key of the loading tip shown; "" at start.
+    std::string latestTipsKey;
+    // Texts of newly reached story flags; the main menu shows them.
+    std::vector<std::string> flagDoneMessages;
 
     // Stamps the loaded user record and allows saving.
     virtual void loadAfterUserLoaded() {}

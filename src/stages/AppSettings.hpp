@@ -1,7 +1,16 @@
 #pragma once
 // The edition settings: what binds the generic stage model to the crossword.
 
+#include <functional>
+#include <memory>
+
+namespace userdata {
+class AppLocalOnlySave;
+}
+
 namespace stages {
+
+class AppStage;
 
 class AppSettings {
 public:
@@ -9,6 +18,11 @@ public:
     static inline bool WaitingWhenLoad = false;
     // Japanese for system languages other than Japanese and English.
     static inline bool forceJPN = true;
+    // A new, empty local-only save of the edition.
+    static std::shared_ptr<userdata::AppLocalOnlySave> emptyLocalOnlySaveSupplier();
+    // The points of a cleared stage under the edition's rule.
+    static inline std::function<int(const std::shared_ptr<AppStage>&, float)> pointCalculation =
+        [](const std::shared_ptr<AppStage>&, float) { return 0; };
 };
 
 }  // namespace stages

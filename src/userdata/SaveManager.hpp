@@ -14,9 +14,19 @@
 
 #include "framework/Map.hpp"
 #include "platform/engine/Component.hpp"
+#include "platform/engine/Object.hpp"
 #include "platform/engine/Task.hpp"
 #include "platform/engine/Texture.hpp"
 #include "shell/DayOfTheWeek.hpp"
+#include "userdata/AppConfiguration.hpp"
+
+namespace framework {
+class QodSystem;
+class JsonRecord;
+}  // namespace framework
+namespace shell {
+class ViewParam;
+}
 
 namespace userdata {
 
@@ -31,6 +41,9 @@ public:
     using Lines = std::vector<std::string>;
 
     static constexpr double kTimeOutSeconds = 10;
+    // True only while the JSON of a server save is made: the local-only
+    // save's hooks then do nothing.
+    static inline bool localOnlySaveNoSerialize = false;
 
     // The web root (only the remote properties live under it).
     static std::string WEB_API_ROOT();
@@ -105,8 +118,58 @@ public:
     // Calls back with the server's day of the week, or null.
     virtual platform::Task getServerDayOfTheWeek(std::function<void(const shell::DayOfTheWeek*)> callback);
 
+    // ---- saving the record
+    // How a requested server save ended.
+    enum class SaveOutcome { Saved, Skipped, VersionOld, DuplicateId, Failed };
+
+    static constexpr const char* USER_DATA_SAVE_KEY = "USER_DATA";
+    static constexpr const char* TIPS_INDEX_SAVE_KEY = "TIPS_INDEX";
+    static constexpr const char* USER_ID_DUMMY = "999";
+    // Where a device save that cannot be read is kept before a new record replaces it.
+    static constexpr const char* USER_DATA_BACKUP_KEY_PREFIX = "USER_DATA_UNREADABLE_";
+    // The cipher password, from the app's configuration.
+    static std::string PasswordChars() { return AppConfiguration::passwordChars(); }
+
+    // Set when the record has been handed to the user library; never cleared.
+    bool playerdataLoaded = false;
+    // The last seen values of the view manager's save counters.
+    int64_t localSaveCount = 0;
+    int64_t remoteAndLocalSaveCount = 0;
+    platform::Ref<framework::QodSystem> QOD;
+    platform::Ref<shell::ViewParam> viewParam;
+
+    // The device save every 60 seconds of game time, without the prelude.
+    platform::Task scheduledRemoteAndLocalSave();
+    // A device save (when the record is loaded and the tutorial over), then the tip index.
+    platform::Task localSave(bool updateLoginDate);
+    platform::Task remoteSave(std::function<void(bool)> versionOldCallback,
+                              std::function<void(bool)> userIdDuplicateCallback,
+                              std::function<void(SaveOutcome)> outcome = {});
+    // A server save, then a device save; the outcome is the server save's.
+    platform::Task remoteAndLocalSaveTask(bool openDialogFlag, std::function<void(SaveOutcome)> outcome = {});
+    platform::Task save(bool remote, bool updateLoginDateFlag,
+                        std::function<void(bool)> versionOldFlagCallback,
+                        std::function<void(bool)> duplicateUserIdCallback,
+                        std::function<void(SaveOutcome)> outcome = {});
+    platform::Task deleteUser(User& user, std::function<void(ResponseType)> callback);
+    // Deletes the user on the server; on success every stored setting goes and the app ends.
+    platform::Task userDeleteTask();
+    // The login-day bookkeeping a requested save runs first.
+    virtual platform::Task updateLoginDate() { co_return; }
+
+    std::string loadTipsIndex();
+    void saveTipsIndex(const std::string& key);
+    // Keeps the current device save under a backup key of its own (when
+    // there is one), so a record that replaces an unreadable save loses nothing.
+    void keepUnreadableDeviceSave();
+
     // The reply split at "\n"; empty entries dropped unless kept.
     static Lines lines(const std::string& reply, bool keepEmpty = false);
+
+protected:
+    void awake() override;
+    void update() override;
+    void visitRefs(platform::RefVisitor& v) override;
 
 private:
     platform::Task transport(std::string url, PostMap post, std::function<void(std::string)> onText,

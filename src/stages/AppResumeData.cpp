@@ -1,0 +1,24 @@
+#include "stages/AppResumeData.hpp"
+
+#include "stages/AppStageCategory.hpp"
+#include "stages/crossword/CwResumeData.hpp"
+
+namespace stages {
+
+std::shared_ptr<AppStage> AppResumeData::appStage() const {
+    return AppStages::toStage(clStageKey);
+}
+
+void AppResumeData::fields(framework::JsonIO& io) {
+    io("clearedYmd", clearedYmd);
+    io("clStageKey", clStageKey);
+    io("retired", retired);
+    io("userId", userId);
+}
+
+std::shared_ptr<AppResumeData> AppResumeData::jsonCreate(const std::string& typeName) {
+    if (typeName == "CwResumeData") return std::make_shared<CwResumeData>();
+    return nullptr;
+}
+
+}  // namespace stages

@@ -1,0 +1,34 @@
+#pragma once
+// The resume record of one play, kept in the user record.
+
+#include <memory>
+#include <string>
+
+#include "framework/Json.hpp"
+
+namespace stages {
+
+class AppStage;
+
+class AppResumeData : public framework::JsonRecord {
+public:
+    // "" until the play is cleared, then the local time of the clear, "yyyyMMddHHmmss".
+    std::string clearedYmd;
+    // The stageId of the stage played.
+    std::string clStageKey;
+    bool retired = false;
+    std::string userId;
+
+    virtual bool cleared() const { return !clearedYmd.empty(); }
+    virtual float time() const { return 0; }
+    // The stage played, found in the catalogue; null when it is not there.
+    std::shared_ptr<AppStage> appStage() const;
+
+    void fields(framework::JsonIO& io) override;
+    // The record of a saved class name (null for an unknown one).
+    static std::shared_ptr<AppResumeData> jsonCreate(const std::string& typeName);
+    // A new record of the same class and fields.
+    virtual std::shared_ptr<AppResumeData> clone() const = 0;
+};
+
+}  // namespace stages

@@ -1,0 +1,38 @@
+#include "stages/LineStringables.hpp"
+
+namespace stages {
+
+std::string LineStringables::escape(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        switch (c) {
+            case '.':
+                out += "．";
+                break;
+            case ',':
+                out += "，";
+                break;
+            case ';':
+                out += "；";
+                break;
+            case '*':
+                out += "＊";
+                break;
+            case '\r':
+                if (i + 1 < text.size() && text[i + 1] == '\n')
+                    ++i;  // "\r\n" is a line break, removed below
+                else
+                    out += c;
+                break;
+            case '\n':
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace stages

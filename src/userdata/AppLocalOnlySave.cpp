@@ -1,0 +1,136 @@
+#include "userdata/AppLocalOnlySave.hpp"
+
+#include "framework/QodSystem.hpp"
+#include "framework/Savables.hpp"
+#include "framework/TamvoksNumbers.hpp"
+#include "framework/TamvoksText.hpp"
+#include "platform/services/ImageCodec.hpp"
+#include "stages/AppStageCategory.hpp"
+#include "stages/crossword/CwStageCategory.hpp"
+#include "userdata/SaveManager.hpp"
+#include "userdata/User.hpp"
+
+namespace userdata {
+
+namespace T = framework::Tamvoks;
+
+std::shared_ptr<AppLocalOnlySave> AppLocalOnlySave::jsonCreate(const std::string& typeName) {
+    if (typeName == "CwLocalOnlySave") return std::make_shared<CwLocalOnlySave>();
+    return nullptr;
+}
+
+bool AppLocalOnlySave::catalogueComplete() {
+    const auto& c = stages::AppStageCategory::stageCategories;
+    if (!c || c->empty()) return false;
+    for (const auto& cat : *c)
+        if (!cat || !cat->stages || cat->stages->empty()) return false;
+    return true;
+}
+
+void AppLocalOnlySave::fields(framework::JsonIO& io) {
+    io("category2categoryLines", category2categoryLines);
+    io("category2stages", category2stages);
+    io("category2clearedStagesCount", category2clearedStagesCount);
+    io("keysForImageSave", keysForImageSave);
+    io("imageBytes", imageBytes);
+    io("favorKeys", favorKeys);
+}
+
+void AppLocalOnlySave::onBeforeSerialize() {
+    if (SaveManager::localOnlySaveNoSerialize || !catalogueComplete()) return;
+    keysForImageSave.clear();
+    imageBytes.clear();
+    for (const auto& [key, texture] : textureMap) {
+        keysForImageSave.push_back(key);
+        std::string bytes;
+        if (texture) {
+            auto png = platform::ImageCodec::encodePng(*texture);
+            for (size_t i = 0; i < png.size(); ++i) {
+                if (i) bytes += ',';
+                bytes += std::to_string(png[i]);
+            }
+        }
+        imageBytes.push_back(std::move(bytes));
+    }
+    std::shared_ptr<User> user;
+    if (framework::Savables::prepared()) user = framework::Savables::QOD->usr();
+    // Replaced whole, so categories gone from the catalogue go from the save;
+    // should two categories ever share a key, the later one is kept.
+    framework::SavableMap lines, stagesByKey, cleared;
+    for (const auto& c : *stages::AppStageCategory::stageCategories) {
+        lines.set(c->categoryKey, c->toEscapedLineString());
+        std::string joined;
+        int clearedCount = 0;
+        for (size_t i = 0; i < c->stages->size(); ++i) {
+            const auto& s = (*c->stages)[i];
+            if (i) joined += ";";
+            joined += s ? s->toEscapedLineString() : "";
+            if (s && user && s->clearedBy(*user)) ++clearedCount;
+        }
+        stagesByKey.set(c->categoryKey, joined);
+        cleared.set(c->categoryKey, std::to_string(clearedCount));
+    }
+    category2categoryLines = std::move(lines);
+    category2stages = std::move(stagesByKey);
+    category2clearedStagesCount = std::move(cleared);
+}
+
+void AppLocalOnlySave::onAfterDeserialize() {
+    for (size_t i = 0; i < keysForImageSave.size(); ++i) {
+        std::shared_ptr<platform::Texture> texture = std::make_shared<platform::Texture>(8, 8);
+        const std::string& written = i < imageBytes.size() ? imageBytes[i] : std::string();
+        if (!written.empty()) {
+            std::vector<uint8_t> bytes;
+            for (const auto& part : T::split(written, ",")) bytes.push_back(T::toByte(part));
+            texture = platform::ImageCodec::decode(bytes);
+            if (!texture) continue;  // not a picture: fetched again when needed
+        }
+        textureMap.set(keysForImageSave[i], texture);
+    }
+}
+
+void CwLocalOnlySave::fields(framework::JsonIO& io) {
+    AppLocalOnlySave::fields(io);
+    io("category2words", category2words);
+    io("category2addWords", category2addWords);
+    io("ncWords", ncWords);
+    io("ncAddWords", ncAddWords);
+    io("ncCategoryKey", ncCategoryKey);
+    io("ncCategoryName", ncCategoryName);
+    io("ncCategoryGenre", ncCategoryGenre);
+    io("ncCategoryQnum", ncCategoryQnum);
+}
+
+void CwLocalOnlySave::onBeforeSerialize() {
+    if (SaveManager::localOnlySaveNoSerialize) return;
+    AppLocalOnlySave::onBeforeSerialize();
+    if (!catalogueComplete()) return;
+    framework::SavableMap words, addWords;
+    for (const auto& c : *stages::AppStageCategory::stageCategories) {
+        if (auto* cw = dynamic_cast<const stages::CwStageCategory*>(c.get())) {
+            words.set(c->categoryKey, cw->words);
+            addWords.set(c->categoryKey, cw->addWords);
+        }
+    }
+    category2words = std::move(words);
+    category2addWords = std::move(addWords);
+}
+
+void CwLocalOnlySave::ncReset() {
+    ncCategoryGenre = "その他";
+    ncWords = "";
+    ncAddWords = "";
+    ncCategoryKey = "";
+    ncCategoryName = "";
+    ncCategoryQnum = "";
+}
+
+void CwLocalOnlySave::resetOnVersionUpdated(const std::string& key) {
+    category2categoryLines.remove(key);
+    category2stages.remove(key);
+    category2words.remove(key);
+    category2addWords.remove(key);
+    textureMap.remove(key);
+}
+
+}  // namespace userdata

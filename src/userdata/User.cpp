@@ -1,0 +1,110 @@
+#include "userdata/User.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/TamvoksNumbers.hpp"
+#include "shell/TutorialPhase.hpp"
+#include "stages/AppSettings.hpp"
+#include "stages/AppStageCategory.hpp"
+#include "stages/AppStageCategoryTabType.hpp"
+#include "userdata/Friend.hpp"
+#include "userdata/RankingDataForUser.hpp"
+
+namespace userdata {
+
+User::User() : localOnlySave(stages::AppSettings::emptyLocalOnlySaveSupplier()) {}
+
+std::shared_ptr<User> User::initialUser(framework::QodSystem*, std::string userId, std::string name) {
+    auto u = std::make_shared<User>();
+    u->identity = Identity::identity(std::move(userId), std::move(name));
+    u->growth = UserGrowth::growth(0);
+    u->growth.exp = 1210;
+    u->growth.rank = 1;
+    u->asset = Asset::asset(10000, 0, 0, 0);
+    return u;
+}
+
+void User::fields(framework::JsonIO& io) {
+    io("asset", asset);
+    io("config", config);
+    io("growth", growth);
+    io("appHistory", appHistory);
+    io("appServerPresent", appServerPresent);
+    io("localOnlySave", localOnlySave);
+    // A record whose cache was written as null still gets one: every user of
+    // the record reaches into it without checking.
+    if (!io.writing() && !localOnlySave) localOnlySave = stages::AppSettings::emptyLocalOnlySaveSupplier();
+    io("history", history);
+    io("identity", identity);
+    io("storyFlagBox", storyFlagBox);
+}
+
+float User::pointOf(const std::shared_ptr<stages::AppStage>& stage) const {
+    const std::string id = stage ? stage->stageId : "dummy";
+    const auto& ids = appHistory.clearedStageIds;
+    // No stage has no points, even when "dummy" stands among the cleared ids.
+    if (!stage || std::find(ids.begin(), ids.end(), id) == ids.end()) return 0;
+    return static_cast<float>(stages::AppSettings::pointCalculation(stage, 1.0f));
+}
+
+int User::answerPointSum() const {
+    double sum = 0;
+    for (const auto& id : appHistory.clearedStageIds)
+        if (auto stage = stages::AppStages::toStage(id)) sum += pointOf(stage);
+    return framework::Tamvoks::toInt(sum);
+}
+
+int User::downloadPointSum() const {
+    long long sum = 0;
+    for (const auto& c :
+         stages::AppStageCategoryTabType::SELF_MADE.getList(*this, stages::AppStageCategory::stageCategories))
+        sum += std::max(c->downloadCount, 0);
+    return static_cast<int>(std::min<long long>(sum, 2147483647));
+}
+
+int User::publishedCategoryNum() const {
+    int n = 0;
+    for (const auto& c :
+         stages::AppStageCategoryTabType::SELF_MADE.getList(*this, stages::AppStageCategory::stageCategories))
+        if (c->publishState && c->publishState->atLeastOnceUploaded()) ++n;
+    return n;
+}
+
+bool User::allClearedInCategory(const stages::AppStageCategory& category) const {
+    if (!category.stages) return true;
+    for (const auto& s : *category.stages)
+        if (s && !s->clearedBy(*this)) return false;
+    return true;
+}
+
+bool User::tutorialEnded() const {
+    return history.currentTutorialPhase == &shell::TutorialPhase::PHASE_99_ALLDONE;
+}
+
+Friend User::asFriendData() const {
+    return Friend(*this);
+}
+
+RankingDataForUser User::asRankingData() const {
+    return RankingDataForUser(*this);
+}
+
+void User::loadUserData() {
+    auto& h = appHistory;
+    for (size_t i = 0; i < h.resumeDatasKeyForSave.size() && i < h.resumeDatasValueForSave.size(); ++i)
+        if (auto stage = stages::AppStages::toStage(h.resumeDatasKeyForSave[i]))
+            h.resumeDatas.set(stage->stageId, h.resumeDatasValueForSave[i]);
+    std::vector<ResumePtr> kept;
+    for (const auto& r : h.resumeSaveDatas)
+        if (r && r->appStage()) kept.push_back(r);
+    h.resumeSaveDatas = std::move(kept);
+}
+
+void User::merge(framework::QodSystem* qod, const User& other) {
+    growth.merge(other.growth);
+    asset.merge(other.asset);
+    storyFlagBox.merge(qod, other.storyFlagBox);
+}
+
+}  // namespace userdata
