@@ -15,7 +15,46 @@ void appendPadded(std::string& out, int value, int width) {
     out += digits;
 }
 
+// Days since 0001-01-01 of a proleptic Gregorian date, and back.
+long long daysFromCivil(int y, int m, int d) {
+    y -= m <= 2;
+    const long long era = y / 400;
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 306;  // 0000-03-01 is day 0 of the era count; 0001-01-01 is day 0 here
+}
+
+void civilFromDays(long long z, int& y, int& m, int& d) {
+    z += 306;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long doe = z - era * 146097;
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long long mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = static_cast<int>(yoe + era * 400 + (m <= 2));
+}
+
 }  // namespace
+
+DateTime DateTime::addSeconds(long long seconds) const {
+    constexpr long long kDay = 86400;
+    constexpr long long kMaxDays = 3652059;  // 0001-01-01 .. 9999-12-31
+    long long days = daysFromCivil(year_, month_, day_);
+    long long inDay = hour_ * 3600LL + minute_ * 60LL + second_;
+    if (seconds > kMaxDays * kDay || seconds < -kMaxDays * kDay)
+        throw ArgumentException("The added value results in an unrepresentable DateTime.");
+    long long total = days * kDay + inDay + seconds;
+    if (total < 0 || total >= (kMaxDays + 1) * kDay)
+        throw ArgumentException("The added value results in an unrepresentable DateTime.");
+    long long day = total / kDay, rest = total % kDay;
+    int y, m, d;
+    civilFromDays(day, y, m, d);
+    return DateTime(y, m, d, static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60),
+                    static_cast<int>(rest % 60));
+}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second)
     : year_(year), month_(month), day_(day), hour_(hour), minute_(minute), second_(second) {

@@ -32,6 +32,11 @@ public:
     int minute() const { return minute_; }
     int second() const { return second_; }
 
+    // The date-time that many seconds later (earlier when negative); throws
+    // ArgumentException when it falls outside the years 1..9999.
+    [[nodiscard]] DateTime addSeconds(long long seconds) const;
+    [[nodiscard]] DateTime addHours(long long hours) const { return addSeconds(hours * 3600); }
+
     // Writes the pattern: "yyyy" the 4-digit year, "MM" month, "dd" day, "HH"
     // hour of 24, "mm" minute, "ss" second (2 digits each); any other
     // character, a lone 'y' or 'M' included, is written as it stands.

@@ -52,6 +52,8 @@ public:
     using Json = nlohmann::ordered_json;
 
     bool writing() const { return writing_; }
+    // While reading: whether the text holds the member.
+    bool has(const char* name) const { return !writing_ && node_->contains(name); }
 
     template <class T>
     void operator()(const char* name, T& value) {

@@ -25,4 +25,14 @@ VELMORA_VALUE(DayOfTheWeek, THURSDAY, "4");
 VELMORA_VALUE(DayOfTheWeek, FRIDAY, "5");
 VELMORA_VALUE(DayOfTheWeek, SATURDAY, "6");
 
+class DayOfTheWeeks {
+public:
+    // The day whose code is exactly that text; null for any other text.
+    static const DayOfTheWeek* toDayOfTheWeek(std::string_view code) {
+        for (const DayOfTheWeek* day : DayOfTheWeek::values())
+            if (day->code == code) return day;
+        return nullptr;
+    }
+};
+
 }  // namespace shell

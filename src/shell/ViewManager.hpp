@@ -30,6 +30,9 @@ public:
     virtual platform::Task networkReloadTask() { co_return; }
     // Tells the player the server holds a newer copy of the record.
     virtual void openUserVersionOld_dialogDialog() {}
+    // The persistent polling window.
+    virtual void openPollingDialog() {}
+    virtual void closePollingDialog() {}
     // Shows the network-error dialog with a message.
     virtual void openNetworkNgDialog(const framework::Lstring& message) { (void)message; }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
 #include "shell/DayOfTheWeek.hpp"
+#include "shell/UserPhase.hpp"
 #include "shell/ViewManager.hpp"
 
 namespace framework {
@@ -24,6 +25,8 @@ public:
     std::optional<std::string> urlParameter;
     // The server's day of the week, set by the start-up load; null for none.
     const DayOfTheWeek* lotteryDayOfTheWeek = nullptr;
+    // The network phase; LOCAL throughout this edition.
+    const UserPhase* userPhase = &UserPhase::LOCAL;
     // The key of the loading tip shown; "" at start.
     std::string latestTipsKey;
     // Texts of newly reached story flags; the main menu shows them.

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Task.hpp"
 #include "platform/engine/Texture.hpp"
+#include "platform/services/Random.hpp"
 #include "shell/DayOfTheWeek.hpp"
 #include "userdata/AppConfiguration.hpp"
 
@@ -32,6 +34,11 @@ namespace userdata {
 
 class User;
 class CategoryUpload;
+class ExtendData;
+class Friend;
+class History;
+class PresentUnit;
+class ServerPresentFailData;
 
 class SaveManager : public platform::Component {
 public:
@@ -110,13 +117,77 @@ public:
     platform::Task getEventBattleCsv(std::function<void(Lines)> callback);
     platform::Task hostSustain(std::string userId, std::function<void(std::string)> callback);
 
-    // ---- the start-up's calls (completed with the user record and the server date)
-    // Calls back once with the user record from the device or the server, or with a new one.
+    // ---- loading or creating the record
+    // How many ids a new player's id search tries before it settles for the temporary id.
+    static constexpr int kUserIdTries = 100;
+    // The save manager's randomness (the random part of new ids); seedable.
+    platform::Random random;
+
+    // Calls back once with the record from the device, or with a new one; then
+    // the record counts as handed over.
     virtual platform::Task loadOrInitUser(std::function<void(std::shared_ptr<User>)> callback);
-    // Updates the login days from the server date; calls back with the date text.
+    // Calls back with the device's record (or null), then waits a frame.
+    platform::Task load(std::function<void(std::shared_ptr<User>)> callback);
+    // The record of the device save; null when there is none or it cannot be
+    // read (an unreadable one is first kept under a backup key).
+    std::shared_ptr<User> localLoad();
+    // Calls back once with a free id made from the server date, or "999".
+    platform::Task generateUserId(std::function<void(std::string)> callback, std::string dateStr);
+    platform::Task useridCheck(std::function<void(ResponseType)> callback, std::string userId);
+    // The server copy of a record with the server's version, or null; no
+    // callback at all when the version cannot be had.
+    platform::Task remoteLoad(std::string userId, int64_t pwbase,
+                              std::function<void(std::shared_ptr<User>)> callback);
+    platform::Task remoteLoad(User& user, std::function<void(std::shared_ptr<User>)> callback);
+    platform::Task remoteLoad(const ExtendData& extendData,
+                              std::function<void(std::shared_ptr<User>)> callback);
+    // A new id from a server date and a random number below 1000: "{date number}{random:00}".
+    static std::string userIdOf(const std::string& dateStr, int randomPart);
+    // The id tried after a taken one: the number plus one, else the id with "+".
+    static std::string nextUserId(const std::string& userId);
+
+    // ---- server date and login days
+    // Calls back with the server time "yyyyMMddHHmmss"; "" after a failure and
+    // for a reply that is not such a time.
+    platform::Task getServerDate(std::function<void(std::string)> callback);
+    // The login-day bookkeeping of the current record; calls back with the
+    // server time, or "" (then the record is unchanged).
     virtual platform::Task getServerDateAndLoginCountChange(std::function<void(std::string)> callback);
+    // The reset of a new game day on the current record.
+    void dailyReset();
+    static void dailyReset(History& history);
+    // The game day "yyyyMMdd" of a server time: its date four hours earlier;
+    // none for a text that is not a server time.
+    static std::optional<std::string> gameDayOf(const std::string& serverTime);
     // Calls back with the server's day of the week, or null.
     virtual platform::Task getServerDayOfTheWeek(std::function<void(const shell::DayOfTheWeek*)> callback);
+
+    // ---- friends
+    // Calls back once per readable summary of the reply, in its order.
+    platform::Task friendLoad(std::vector<std::string> userIds,
+                              std::function<void(std::shared_ptr<Friend>)> callback);
+    platform::Task searchOtherUserIds(std::function<void(std::vector<std::string>)> callback);
+    platform::Task searchAllUserIds(std::function<void(std::vector<std::string>)> callback);
+    platform::Task loadAllUsers(std::function<void(std::vector<std::shared_ptr<User>>)> callback,
+                                std::function<void(std::vector<std::string>)> jsoncallback);
+    platform::Task searchSomeonePool(std::function<void(std::string)> resultCallback);
+    platform::Task searchFriendPool(std::function<void(std::string)> resultCallback);
+    // The ids of an id-list reply: lines that are 64-bit integers, each text once.
+    static std::vector<std::string> idLines(const std::string& reply);
+    // The administrator password (key "AdminPassword" of the app's configuration; none by default).
+    static std::string adminPassword();
+
+    // ---- presents
+    platform::Task receiveAllPresent(std::string userId, int64_t pwbase, std::function<void(Lines)> callback);
+    platform::Task receivePresentComplete(std::string userId, int64_t pwbase);
+    // Receives, applies and acknowledges the current record's presents.
+    platform::Task serverPresentCheck();
+    // Calls back true when the server took the present; a refused one is kept
+    // in the record for resending.
+    platform::Task sendPresent(User& fromUser, std::string toUserId, const PresentUnit& presentUnit,
+                               std::function<void(bool)> resultOkCallback);
+    // Resends kept presents and checks the inbox, for ever; nothing starts it in this edition.
+    platform::Task pollingTask();
 
     // ---- saving the record
     // How a requested server save ended.
@@ -154,8 +225,9 @@ public:
     platform::Task deleteUser(User& user, std::function<void(ResponseType)> callback);
     // Deletes the user on the server; on success every stored setting goes and the app ends.
     platform::Task userDeleteTask();
-    // The login-day bookkeeping a requested save runs first.
-    virtual platform::Task updateLoginDate() { co_return; }
+    // The login-day bookkeeping a requested save runs first; a temporary
+    // user gets a real id when the server date came.
+    virtual platform::Task updateLoginDate();
 
     std::string loadTipsIndex();
     void saveTipsIndex(const std::string& key);
@@ -172,6 +244,10 @@ protected:
     void visitRefs(platform::RefVisitor& v) override;
 
 private:
+    platform::Task resendPresent(ServerPresentFailData failData, std::function<void(bool)> resultOkCallback);
+    platform::Task sendPresent(std::string fromUserId, int64_t fromUserPwBase, std::string toUserId,
+                               std::string present, std::function<void(bool)> resultOkCallback,
+                               bool resendFlag);
     platform::Task transport(std::string url, PostMap post, std::function<void(std::string)> onText,
                              std::function<void(std::shared_ptr<platform::Texture>)> onTexture, bool texture);
 };

@@ -38,6 +38,16 @@ void User::fields(framework::JsonIO& io) {
     io("history", history);
     io("identity", identity);
     io("storyFlagBox", storyFlagBox);
+    // The friend box itself is memory only; its ids and limit travel in a
+    // member of their own, which a record without it leaves alone.
+    if (io.writing()) {
+        FriendBoxSave kept(friendBox);
+        io("friendBoxSave", kept);
+    } else if (io.has("friendBoxSave")) {
+        FriendBoxSave kept;
+        io("friendBoxSave", kept);
+        kept.restoreInto(friendBox);
+    }
 }
 
 float User::pointOf(const std::shared_ptr<stages::AppStage>& stage) const {

@@ -74,3 +74,29 @@ TEST(DateTime, NowIsAValidDateOfThisCentury) {
 }
 
 }  // namespace
+
+TEST(DateTime, AddingSecondsCrossesDaysMonthsYearsAndLeapDays) {
+    struct Case {
+        DateTime from;
+        long long seconds;
+        DateTime to;
+    };
+    const Case cases[] = {
+        {DateTime(2024, 1, 2, 3, 59, 59), -4 * 3600, DateTime(2024, 1, 1, 23, 59, 59)},
+        {DateTime(2024, 1, 2, 4, 0, 0), -4 * 3600, DateTime(2024, 1, 2, 0, 0, 0)},
+        {DateTime(2024, 3, 1, 1, 0, 0), -2 * 3600, DateTime(2024, 2, 29, 23, 0, 0)},
+        {DateTime(2023, 3, 1, 1, 0, 0), -2 * 3600, DateTime(2023, 2, 28, 23, 0, 0)},
+        {DateTime(2100, 3, 1, 0, 0, 0), -1, DateTime(2100, 2, 28, 23, 59, 59)},
+        {DateTime(2000, 2, 28, 23, 0, 0), 3600, DateTime(2000, 2, 29, 0, 0, 0)},
+        {DateTime(1999, 12, 31, 23, 59, 59), 1, DateTime(2000, 1, 1, 0, 0, 0)},
+        {DateTime(1, 1, 1, 0, 0, 0), 0, DateTime(1, 1, 1, 0, 0, 0)},
+        {DateTime(2026, 12, 26, 12, 0, 0), 365LL * 86400, DateTime(2027, 12, 26, 12, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from.toString() + " + " + std::to_string(c.seconds));
+        EXPECT_EQ(c.from.addSeconds(c.seconds), c.to);
+    }
+    EXPECT_EQ(DateTime(2024, 1, 2, 3, 0, 0).addHours(-4), DateTime(2024, 1, 1, 23, 0, 0));
+    EXPECT_THROW((void)DateTime(1, 1, 1, 3, 0, 0).addHours(-4), ArgumentException);
+    EXPECT_THROW((void)DateTime(9999, 12, 31, 23, 59, 59).addSeconds(1), ArgumentException);
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "userdata/Catalogue.hpp"
+
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -30,37 +32,13 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-std::shared_ptr<stages::CwStageCategory> category(const std::string& key, const Strings& stageIds) {
-    auto c = std::make_shared<stages::CwStageCategory>();
-    c->categoryKey = key;
-    c->categoryNameJpn = "name " + key;
-    c->categoryGenreStr = "genre";
-    c->creatorUserId = "9";
-    c->words = "words of " + key;
-    c->addWords = "added to " + key;
-    c->stages = std::make_shared<stages::AppStageList>();
-    for (const auto& id : stageIds) {
-        auto s = std::make_shared<stages::AppStage>();
-        s->stageId = id;
-        s->categoryKey = key;
-        c->stages->push_back(s);
-    }
-    return c;
-}
-
-using Categories = std::vector<std::shared_ptr<stages::CwStageCategory>>;
+using namespace testcatalogue;
 
 // A category whose stage list has not arrived yet.
 std::shared_ptr<stages::CwStageCategory> stillLoading(const std::string& key) {
     auto c = category(key, {});
     c->stages = nullptr;
     return c;
-}
-
-void setCatalogue(const Categories& categories) {
-    auto list = std::make_shared<stages::AppStageCategoryList>();
-    for (const auto& c : categories) list->push_back(c);
-    stages::AppStageCategory::stageCategories = list;
 }
 
 // A small picture with distinct, partly transparent pixels.

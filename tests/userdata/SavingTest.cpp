@@ -5,170 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <thread>
-
-#include "framework/Json.hpp"
-#include "framework/QodSystem.hpp"
-#include "framework/Savables.hpp"
-#include "framework/UserLibrary.hpp"
 #include "platform/crypto/CipherError.hpp"
-#include "platform/crypto/TextCipher.hpp"
-#include "platform/engine/HeadlessDriver.hpp"
 #include "platform/engine/Log.hpp"
-#include "platform/engine/Scene.hpp"
-#include "platform/services/CurlHttpClient.hpp"
-#include "platform/services/MemorySettings.hpp"
-#include "platform/services/SystemReachability.hpp"
-#include "server/ApiServer.hpp"
-#include "shell/TutorialPhase.hpp"
-#include "shell/ViewManager.hpp"
-#include "shell/ViewParam.hpp"
-#include "userdata/AppConfiguration.hpp"
+#include "userdata/LiveServerTest.hpp"
 #include "userdata/RankingDataForUser.hpp"
-#include "userdata/RemoteProperty.hpp"
-#include "userdata/SaveManager.hpp"
-#include "userdata/ServerRoots.hpp"
-#include "userdata/User.hpp"
-
-using namespace userdata;
-using namespace platform;
-using namespace std::chrono_literals;
 
 namespace {
 
-class RecordingViewManager : public shell::ViewManager {
-public:
-    int versionOldDialogs = 0;
-    std::vector<framework::Lstring> networkNgMessages;
-    void openUserVersionOld_dialogDialog() override { ++versionOldDialogs; }
-    void openNetworkNgDialog(const framework::Lstring& message) override {
-        networkNgMessages.push_back(message);
-    }
-};
-
-class CountingSaveManager : public SaveManager {
-public:
-    int loginDateUpdates = 0;
-    Task updateLoginDate() override {
-        ++loginDateUpdates;
-        co_return;
-    }
-};
-
-class SavingTest : public ::testing::Test {
-public:
-    void SetUp() override {
-        std::filesystem::create_directories(dataDir);
-        api = std::make_unique<server::ApiServer>(server::ServerOptions{dataDir});
-        api->start();
-        api->recordRequests(true);
-        ServerRoots::setAppRoot(api->appRoot());
-        ServerRoots::setWebRoot(api->webRoot());
-        RemoteProperty::reset();
-        scene.setService<HttpClient>(http.get());
-        scene.setService<Reachability>(&reachability);
-        scene.setService<StoredSettings>(&settings);
-        scene.addInputPhase([this] {
-            if (http) http->poll();
-        });
-        qod = &scene.createObject("QodSystem").addComponent<framework::QodSystem>();
-        GameObject& view = scene.createObject("ViewManager");
-        vm = &view.addComponent<RecordingViewManager>();
-        vp = &view.addComponent<shell::ViewParam>();
-        vp->viewManager = vm;
-        vp->QOD = qod;
-        vp->latestTipsKey = "Tips05";
-        sm = &scene.createObject("SaveManager").addComponent<CountingSaveManager>();
-        sm->QOD = qod;
-        sm->viewParam = vp;
-        scene.finishBuild();
-
-        user = std::make_shared<User>();
-        user->identity.userId = "4455607";
-        user->identity.systemId = 7;
-        user->history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
-        user->localOnlySave->favorKeys = {"cat-a"};
-        qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
-        pw = SaveManagers::toAccessPassEncrypted(user->identity.accessPassBaseLong());
-    }
-    void TearDown() override {
-        http.reset();
-        api->stop();
-        std::filesystem::remove_all(dataDir);
-        RemoteProperty::reset();
-        framework::Savables::QOD = {};
-    }
-
-    // Steps frames until the predicate holds; real time passes a little
-    // each frame so the server's threads get to answer.
-    bool stepUntil(const std::function<bool()>& done, int limit = 3000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            driver.step();
-            std::this_thread::sleep_for(1ms);
-        }
-        return done();
-    }
-    void run(Task t) {
-        TaskHandle h = sm->startTask(std::move(t));
-        ASSERT_TRUE(stepUntil([&] { return !h.running(); })) << "the task never ended";
-    }
-    // Raises a counter and steps until the save it starts has ended: the
-    // device save writes the tip index last.
-    void raiseAndWait(int64_t& counter) {
-        settings.remove(SaveManager::TIPS_INDEX_SAVE_KEY);
-        ++counter;
-        ASSERT_TRUE(stepUntil([&] { return settings.has(SaveManager::TIPS_INDEX_SAVE_KEY); }));
-    }
-    std::string serverPost(const std::string& endpoint, SaveManager::PostMap fields) {
-        std::string reply = "(no reply)";
-        run(sm->HttpPost(api->appRoot() + endpoint, std::move(fields),
-                         [&](std::string r) { reply = std::move(r); }));
-        return reply;
-    }
-    std::string serverVersion() {
-        return serverPost("load_user_version", {{"id", user->identity.userId}, {"pw", pw}});
-    }
-    void setServerVersion(int v) {
-        ASSERT_EQ(serverPost("save_user_version",
-                             {{"id", user->identity.userId}, {"pw", pw}, {"version", std::to_string(v)}}),
-                  "QZ0000");
-        api->clearHooks();
-    }
-    // The record a cipher text holds.
-    static User open(const std::string& cipher) {
-        User read;
-        framework::fromJsonOverwrite(TextCipher::decrypt(cipher, AppConfiguration::passwordChars()), read);
-        return read;
-    }
-    User deviceSave() { return open(settings.getString(SaveManager::USER_DATA_SAVE_KEY, "")); }
-    std::vector<std::string> appEndpoints() {
-        std::vector<std::string> names;
-        for (auto& name : api->receivedEndpoints())
-            if (name != "get_remote_prop") names.push_back(name);
-        return names;
-    }
-
-    std::filesystem::path dataDir = std::filesystem::temp_directory_path() /
-                                    ("crossword-saving-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::unique_ptr<server::ApiServer> api;
-    std::unique_ptr<CurlHttpClient> http = std::make_unique<CurlHttpClient>();
-    SystemReachability reachability{"127.0.0.1"};
-    MemorySettings settings;
-    FakeClock clock;
-    Scene scene{&clock};
-    HeadlessDriver driver{scene, &clock};
-    framework::QodSystem* qod = nullptr;
-    RecordingViewManager* vm = nullptr;
-    shell::ViewParam* vp = nullptr;
-    CountingSaveManager* sm = nullptr;
-    std::shared_ptr<User> user;
-    std::string pw;
-};
+using namespace livetest;
+using SavingTest = LiveServerTest;
 
 const std::vector<std::string> kServerSave = {"load_user_version", "save_user_data", "save_friend_data",
                                               "put_ranking_data_user", "save_user_version"};
@@ -203,11 +48,13 @@ TEST_F(SavingTest, LocalSaveCounterRereadsRemotePropertiesAndLoginDaysThenWrites
     vm->localSaveCount += 3;
     ASSERT_TRUE(stepUntil([&] { return settings.has(SaveManager::TIPS_INDEX_SAVE_KEY); }));
 
-    EXPECT_EQ(api->receivedEndpoints(), std::vector<std::string>{"get_remote_prop"});
+    EXPECT_EQ(api->receivedEndpoints(), (std::vector<std::string>{"get_remote_prop", "get_server_date"}));
     EXPECT_EQ(RemoteProperty::adWaitFrame, 9);
     EXPECT_EQ(sm->loginDateUpdates, 1);
     User saved = deviceSave();
-    EXPECT_EQ(saved.history.loginCount, 12);
+    EXPECT_EQ(saved.history.loginCount, 13) << "the first login day of the record";
+    EXPECT_EQ(saved.history.lastLoginDateTime, user->history.lastLoginDateTime);
+    EXPECT_TRUE(saved.history.lastLoginDateTime.has_value());
     EXPECT_EQ(saved.identity.userId, "4455607");
     auto* cache = dynamic_cast<CwLocalOnlySave*>(saved.localOnlySave.get());
     ASSERT_NE(cache, nullptr);
@@ -241,15 +88,14 @@ TEST_F(SavingTest, ServerSaveThenDeviceSave) {
 
     EXPECT_EQ(appEndpoints(), kServerSave);
     // The server copy: an empty local-only save and the version before the raise.
-    auto posted = api->received();
-    User server = open(*posted[2].field("savedata"));
+    User server = open(request("save_user_data").field("savedata").value_or(""));
     auto* serverCache = dynamic_cast<CwLocalOnlySave*>(server.localOnlySave.get());
     ASSERT_NE(serverCache, nullptr);
     EXPECT_TRUE(serverCache->favorKeys.empty());
     EXPECT_EQ(server.history.version, 4);
-    EXPECT_EQ(posted.back().field("version"), "5");
-    EXPECT_EQ(posted[4].field("pw"), pw);
-    EXPECT_EQ(posted[4].field("rankingData"), user->asRankingData().toCsvRecord());
+    EXPECT_EQ(request("save_user_version").field("version"), "5");
+    EXPECT_EQ(request("put_ranking_data_user").field("pw"), pw);
+    EXPECT_EQ(request("put_ranking_data_user").field("rankingData"), user->asRankingData().toCsvRecord());
     // The real cache is back in the record and in the device save, with the raised version.
     EXPECT_EQ(user->localOnlySave, cache);
     EXPECT_FALSE(SaveManager::localOnlySaveNoSerialize);
@@ -295,6 +141,7 @@ TEST_F(SavingTest, ServerSaveWritesOnlyWhenTheServerIsAtMostFourVersionsAhead) {
 TEST_F(SavingTest, TemporaryUserIsNeverSavedOnTheServer) {
     sm->playerdataLoaded = true;
     user->identity.userId = SaveManager::USER_ID_DUMMY;
+    api->failWith("get_server_date", 503);  // else the save's bookkeeping gives it an id
     raiseAndWait(vm->remoteAndLocalSaveCount);
     EXPECT_TRUE(appEndpoints().empty());
     EXPECT_EQ(deviceSave().identity.userId, "999");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "userdata/Catalogue.hpp"
+
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -27,6 +29,8 @@ using userdata::User;
 using Json = nlohmann::ordered_json;
 
 namespace {
+
+using namespace testcatalogue;
 
 Json jsonOf(User& u) {
     return Json::parse(framework::toJson(u));
@@ -53,28 +57,6 @@ std::shared_ptr<stages::CwResumeData> resume(const std::string& stageKey, const 
     r->clearedYmd = ymd;
     r->userId = "42";
     return r;
-}
-
-std::shared_ptr<stages::CwStageCategory> category(const std::string& key,
-                                                  const std::vector<std::string>& stageIds,
-                                                  const std::string& creator = "someone") {
-    auto c = std::make_shared<stages::CwStageCategory>();
-    c->categoryKey = key;
-    c->creatorUserId = creator;
-    c->stages = std::make_shared<stages::AppStageList>();
-    for (const auto& id : stageIds) {
-        auto s = std::make_shared<stages::AppStage>();
-        s->stageId = id;
-        s->categoryKey = key;
-        c->stages->push_back(s);
-    }
-    return c;
-}
-
-void setCatalogue(const std::vector<std::shared_ptr<stages::CwStageCategory>>& categories) {
-    auto list = std::make_shared<stages::AppStageCategoryList>();
-    for (const auto& c : categories) list->push_back(c);
-    stages::AppStageCategory::stageCategories = list;
 }
 
 // The save gate starts closed; tests that need the hooks to act open it. Every
@@ -141,7 +123,9 @@ TEST_F(UserRecordTest, TheJsonHoldsTheWrittenFieldsInDeclarationOrderAndNothingE
     const std::vector<Case> cases = {
         {Json::json_pointer(""),
          {"asset", "config", "growth", "appHistory", "appServerPresent", "localOnlySave", "history",
-          "identity", "storyFlagBox"}},
+          "identity", "storyFlagBox", "friendBoxSave"}},
+        // The friend box's ids and limit, apart from the memory-only box.
+        {Json::json_pointer("/friendBoxSave"), {"friendIds", "friendApplyIds", "friendNumMax"}},
         {Json::json_pointer("/asset"),
          {"badgeLotTicket", "feeElement", "freeElement", "friendPoint", "money", "friendWinPoint",
           "personLotTicket", "skillLotTicket"}},

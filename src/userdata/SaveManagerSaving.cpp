@@ -1,0 +1,275 @@
+#include "framework/Savables.hpp"
+#include "framework/TamvoksNumbers.hpp"
+#include "platform/crypto/TextCipher.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/services/StoredSettings.hpp"
+#include "shell/ViewManager.hpp"
+#include "shell/ViewParam.hpp"
+#include "stages/AppSettings.hpp"
+#include "userdata/Friend.hpp"
+#include "userdata/Identity.hpp"
+#include "userdata/RankingDataForUser.hpp"
+#include "userdata/SaveManager.hpp"
+#include "userdata/SaveManagerCalls.hpp"
+#include "userdata/User.hpp"
+
+namespace userdata {
+
+using platform::Task;
+using namespace calls;
+namespace T = framework::Tamvoks;
+
+// ---------------------------------------------------------------- saving
+
+void SaveManager::visitRefs(platform::RefVisitor& v) {
+    v(QOD);
+    v(viewParam);
+}
+
+void SaveManager::awake() {
+    startTask(scheduledRemoteAndLocalSave());
+}
+
+void SaveManager::update() {
+    shell::ViewManager* vm = viewParam ? viewParam->viewManager.get() : nullptr;
+    if (!vm) return;
+    if (vm->localSaveCount != localSaveCount) {
+        localSaveCount = vm->localSaveCount;
+        startTask(localSave(true));
+    }
+    if (vm->remoteAndLocalSaveCount != remoteAndLocalSaveCount) {
+        remoteAndLocalSaveCount = vm->remoteAndLocalSaveCount;
+        startTask(remoteAndLocalSaveTask(true));
+    }
+}
+
+Task SaveManager::scheduledRemoteAndLocalSave() {
+    while (true) {
+        auto user = userOf(QOD);
+        if (playerdataLoaded && user && user->tutorialEnded()) {
+            Task t = localSave(false);
+            co_await t;
+        }
+        co_await platform::waitSeconds(60);
+    }
+}
+
+Task SaveManager::localSave(bool updateLoginDate) {
+    auto user = userOf(QOD);
+    if (playerdataLoaded && user && user->tutorialEnded()) {
+        Task t = save(
+            false, updateLoginDate, [](bool) {}, [](bool) {});
+        co_await t;
+    }
+    saveTipsIndex(viewParam ? viewParam->latestTipsKey : std::string());
+}
+
+Task SaveManager::remoteSave(std::function<void(bool)> versionOldCallback,
+                             std::function<void(bool)> userIdDuplicateCallback,
+                             std::function<void(SaveOutcome)> outcome) {
+    auto user = userOf(QOD);
+    if (!(playerdataLoaded && user && user->tutorialEnded())) {
+        if (outcome) outcome(SaveOutcome::Skipped);
+        co_return;
+    }
+    Task t = save(true, true, std::move(versionOldCallback), std::move(userIdDuplicateCallback),
+                  std::move(outcome));
+    co_await t;
+}
+
+Task SaveManager::remoteAndLocalSaveTask(bool openDialogFlag, std::function<void(SaveOutcome)> outcome) {
+    bool versionOld = false, userIdDuplicate = false;
+    SaveOutcome result = SaveOutcome::Skipped;
+    Task remote = remoteSave([&](bool v) { versionOld = v; }, [&](bool d) { userIdDuplicate = d; },
+                             [&](SaveOutcome o) { result = o; });
+    co_await remote;
+    Task local = localSave(false);
+    co_await local;
+    shell::ViewManager* vm = viewParam ? viewParam->viewManager.get() : nullptr;
+    if (versionOld && openDialogFlag && vm) vm->openUserVersionOld_dialogDialog();
+    if (userIdDuplicate) {
+        if (auto user = userOf(QOD)) {
+            Identity& id = user->identity;
+            id.userId = T::isInteger(id.userId) && T::toInt(id.userId) < 2147483647
+                            ? std::to_string(T::toInt(id.userId) + 1)
+                            : id.userId + "+";
+        }
+    }
+    if (outcome) outcome(result);
+}
+
+Task SaveManager::save(bool remote, bool updateLoginDateFlag,
+                       std::function<void(bool)> versionOldFlagCallback,
+                       std::function<void(bool)> duplicateUserIdCallback,
+                       std::function<void(SaveOutcome)> outcome) {
+    auto finish = [&](SaveOutcome o) {
+        if (outcome) outcome(o);
+    };
+    framework::Savables::QOD = QOD;
+    if (updateLoginDateFlag) {
+        Task props = loadRemoteProperties();
+        co_await props;
+        Task login = updateLoginDate();
+        co_await login;
+    }
+    std::shared_ptr<User> user = userOf(QOD);
+    if (!user) {
+        finish(SaveOutcome::Skipped);
+        co_return;
+    }
+
+    // Within one step: the server copy carries an empty local-only save, and
+    // the flag that silences its hooks is set only while the JSON is made.
+    std::string recordJson, friendJson;
+    {
+        std::shared_ptr<AppLocalOnlySave> kept = user->localOnlySave;
+        struct Restore {
+            User& u;
+            std::shared_ptr<AppLocalOnlySave> kept;
+            bool remote;
+            ~Restore() {
+                if (remote) u.localOnlySave = kept;
+                localOnlySaveNoSerialize = false;
+            }
+        } restore{*user, kept, remote};
+        localOnlySaveNoSerialize = remote;
+        if (remote) user->localOnlySave = stages::AppSettings::emptyLocalOnlySaveSupplier();
+        recordJson = framework::toJson(*user);
+        Friend summary = user->asFriendData();
+        friendJson = framework::toJson(summary);
+    }
+    const std::string password = PasswordChars();
+    const std::string recordCipher = platform::TextCipher::encrypt(recordJson, password);
+    const std::string friendCipher = platform::TextCipher::encrypt(friendJson, password);
+
+    if (!remote) {
+        if (auto* settings = scene().service<platform::StoredSettings>()) {
+            try {
+                settings->setString(USER_DATA_SAVE_KEY, recordCipher);
+            } catch (const std::exception& e) {
+                platform::Log::error(std::string("the device save could not be written: ") + e.what());
+                finish(SaveOutcome::Failed);
+                co_return;
+            }
+        }
+        co_await platform::nextFrame();
+        finish(SaveOutcome::Saved);
+        co_return;
+    }
+
+    if (versionOldFlagCallback) versionOldFlagCallback(false);
+    if (user->identity.userId == USER_ID_DUMMY) {
+        finish(SaveOutcome::Skipped);
+        co_return;  // the temporary user is never saved on the server
+    }
+    const std::string id = user->identity.userId;
+    const std::string pw = SaveManagers::toAccessPassEncrypted(user->identity.accessPassBaseLong());
+    std::string versionReply;
+    Task askVersion = HttpPost(loadUserVersionUrl, fields({{"id", id}, {"pw", pw}}),
+                               [&](std::string r) { versionReply = std::move(r); });
+    co_await askVersion;
+    if (versionReply == "QZ0009") {
+        if (duplicateUserIdCallback) duplicateUserIdCallback(true);
+        finish(SaveOutcome::DuplicateId);
+        co_return;
+    }
+    if (duplicateUserIdCallback) duplicateUserIdCallback(false);
+    if (!T::isInteger(versionReply)) {
+        finish(SaveOutcome::Failed);
+        co_return;
+    }
+    const int serverVersion = T::toInt(versionReply);
+    if (static_cast<long long>(user->history.version) + 4 < serverVersion) {
+        if (versionOldFlagCallback) versionOldFlagCallback(true);
+        finish(SaveOutcome::VersionOld);
+        co_return;
+    }
+
+    // The record goes first; when it does not arrive, the version stays and
+    // no newer version is claimed on the server.
+    std::string saved;
+    Task saveRecord = HttpPost(saveUrl, fields({{"id", id}, {"pw", pw}, {"savedata", recordCipher}}),
+                               [&](std::string r) { saved = std::move(r); });
+    co_await saveRecord;
+    if (saved != "QZ0000") {
+        finish(SaveOutcome::Failed);
+        co_return;
+    }
+    Task saveFriend =
+        HttpPost(saveFriendDataUrl, fields({{"id", id}, {"pw", pw}, {"frienddata", friendCipher}}),
+                 [](std::string) {});
+    co_await saveFriend;
+    // The ranking record also carries the pass, so nobody else can post one for this id.
+    Task saveRanking =
+        HttpPost(putRankingDataUserUrl,
+                 fields({{"userId", id}, {"rankingData", user->asRankingData().toCsvRecord()}, {"pw", pw}}),
+                 [](std::string) {});
+    co_await saveRanking;
+    user->history.version += 1;
+    Task saveVersion =
+        HttpPost(saveUserVersionUrl,
+                 fields({{"id", id}, {"pw", pw}, {"version", std::to_string(user->history.version)}}),
+                 [](std::string) {});
+    co_await saveVersion;
+    finish(SaveOutcome::Saved);
+}
+
+Task SaveManager::deleteUser(User& user, std::function<void(ResponseType)> callback) {
+    const std::string id = user.identity.userId;
+    const std::string pw = SaveManagers::toAccessPassEncrypted(user.identity.accessPassBaseLong());
+    std::string reply;
+    Task request = HttpPost(deleteUserDataUrl, fields({{"id", id}, {"pw", pw}}),
+                            [&](std::string r) { reply = std::move(r); });
+    co_await request;
+    if (callback) callback(verdict(reply, true));
+}
+
+Task SaveManager::userDeleteTask() {
+    ResponseType result = ResponseType::NG;
+    if (auto user = userOf(QOD)) {
+        Task t = deleteUser(*user, [&](ResponseType r) { result = r; });
+        co_await t;
+    }
+    if (result == ResponseType::OK) {
+        if (auto* settings = scene().service<platform::StoredSettings>()) settings->removeAll();
+        scene().quit();
+        co_return;
+    }
+    if (shell::ViewManager* vm = viewParam ? viewParam->viewManager.get() : nullptr)
+        vm->openNetworkNgDialog(
+            framework::Lstrings::en("ユーザーの削除に失敗しました。ネットワーク状態をご確認ください", ""));
+}
+
+std::string SaveManager::loadTipsIndex() {
+    auto* settings = scene().service<platform::StoredSettings>();
+    std::string key = settings ? settings->getString(TIPS_INDEX_SAVE_KEY, "") : std::string();
+    return key.empty() ? "Tips01" : key;
+}
+
+void SaveManager::saveTipsIndex(const std::string& key) {
+    if (auto* settings = scene().service<platform::StoredSettings>()) {
+        try {
+            settings->setString(TIPS_INDEX_SAVE_KEY, key);
+        } catch (const std::exception& e) {
+            platform::Log::error(std::string("the tip index could not be written: ") + e.what());
+        }
+    }
+}
+
+void SaveManager::keepUnreadableDeviceSave() {
+    auto* settings = scene().service<platform::StoredSettings>();
+    if (!settings) return;
+    std::string text = settings->getString(USER_DATA_SAVE_KEY, "");
+    if (text.empty()) return;
+    // A key of its own for each kept save, so a second one never overwrites the first.
+    for (int n = 1;; ++n) {
+        std::string key = USER_DATA_BACKUP_KEY_PREFIX + std::to_string(n);
+        if (!settings->has(key)) {
+            settings->setString(key, text);
+            return;
+        }
+    }
+}
+
+}  // namespace userdata

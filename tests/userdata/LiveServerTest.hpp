@@ -1,0 +1,180 @@
+#pragma once
+// A built scene with the system root, a view manager and param, and a save
+// manager, talking to the real server on loopback; the main user record is a
+// player past the tutorial whose record is not handed over yet.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "framework/Json.hpp"
+#include "framework/QodSystem.hpp"
+#include "framework/Savables.hpp"
+#include "framework/UserLibrary.hpp"
+#include "platform/crypto/TextCipher.hpp"
+#include "platform/engine/HeadlessDriver.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/services/CurlHttpClient.hpp"
+#include "platform/services/MemorySettings.hpp"
+#include "platform/services/SystemReachability.hpp"
+#include "server/ApiServer.hpp"
+#include "shell/TutorialPhase.hpp"
+#include "shell/ViewManager.hpp"
+#include "shell/ViewParam.hpp"
+#include "userdata/AppConfiguration.hpp"
+#include "userdata/RemoteProperty.hpp"
+#include "userdata/SaveManager.hpp"
+#include "userdata/ServerRoots.hpp"
+#include "userdata/User.hpp"
+
+namespace livetest {
+
+using namespace userdata;
+using namespace platform;
+using namespace std::chrono_literals;
+
+class RecordingViewManager : public shell::ViewManager {
+public:
+    int versionOldDialogs = 0;
+    std::vector<framework::Lstring> networkNgMessages;
+    void openUserVersionOld_dialogDialog() override { ++versionOldDialogs; }
+    void openNetworkNgDialog(const framework::Lstring& message) override {
+        networkNgMessages.push_back(message);
+    }
+};
+
+class CountingSaveManager : public SaveManager {
+public:
+    int loginDateUpdates = 0;
+    Task updateLoginDate() override {
+        ++loginDateUpdates;
+        Task real = SaveManager::updateLoginDate();
+        co_await real;
+    }
+};
+
+class LiveServerTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        std::filesystem::create_directories(dataDir);
+        api = std::make_unique<server::ApiServer>(server::ServerOptions{dataDir});
+        api->start();
+        api->recordRequests(true);
+        ServerRoots::setAppRoot(api->appRoot());
+        ServerRoots::setWebRoot(api->webRoot());
+        RemoteProperty::reset();
+        scene.setService<HttpClient>(http.get());
+        scene.setService<Reachability>(&reachability);
+        scene.setService<StoredSettings>(&settings);
+        scene.addInputPhase([this] {
+            if (http) http->poll();
+        });
+        qod = &scene.createObject("QodSystem").addComponent<framework::QodSystem>();
+        GameObject& view = scene.createObject("ViewManager");
+        vm = &view.addComponent<RecordingViewManager>();
+        vp = &view.addComponent<shell::ViewParam>();
+        vp->viewManager = vm;
+        vp->QOD = qod;
+        vp->latestTipsKey = "Tips05";
+        sm = &scene.createObject("SaveManager").addComponent<CountingSaveManager>();
+        sm->QOD = qod;
+        sm->viewParam = vp;
+        scene.finishBuild();
+
+        user = std::make_shared<User>();
+        user->identity.userId = "4455607";
+        user->identity.systemId = 7;
+        user->history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
+        user->localOnlySave->favorKeys = {"cat-a"};
+        qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
+        pw = SaveManagers::toAccessPassEncrypted(user->identity.accessPassBaseLong());
+    }
+    void TearDown() override {
+        http.reset();
+        api->stop();
+        std::filesystem::remove_all(dataDir);
+        RemoteProperty::reset();
+        framework::Savables::QOD = {};
+    }
+
+    // Steps frames until the predicate holds; real time passes a little
+    // each frame so the server's threads get to answer.
+    bool stepUntil(const std::function<bool()>& done, int limit = 3000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            driver.step();
+            std::this_thread::sleep_for(1ms);
+        }
+        return done();
+    }
+    void run(Task t) {
+        TaskHandle h = sm->startTask(std::move(t));
+        ASSERT_TRUE(stepUntil([&] { return !h.running(); })) << "the task never ended";
+    }
+    // Raises a counter and steps until the save it starts has ended: the
+    // device save writes the tip index last.
+    void raiseAndWait(int64_t& counter) {
+        settings.remove(SaveManager::TIPS_INDEX_SAVE_KEY);
+        ++counter;
+        ASSERT_TRUE(stepUntil([&] { return settings.has(SaveManager::TIPS_INDEX_SAVE_KEY); }));
+    }
+    std::string serverPost(const std::string& endpoint, SaveManager::PostMap fields) {
+        std::string reply = "(no reply)";
+        run(sm->HttpPost(api->appRoot() + endpoint, std::move(fields),
+                         [&](std::string r) { reply = std::move(r); }));
+        return reply;
+    }
+    std::string serverVersion() {
+        return serverPost("load_user_version", {{"id", user->identity.userId}, {"pw", pw}});
+    }
+    void setServerVersion(int v) {
+        ASSERT_EQ(serverPost("save_user_version",
+                             {{"id", user->identity.userId}, {"pw", pw}, {"version", std::to_string(v)}}),
+                  "QZ0000");
+        api->clearHooks();
+    }
+    // The record a cipher text holds.
+    static User open(const std::string& cipher) {
+        User read;
+        framework::fromJsonOverwrite(TextCipher::decrypt(cipher, AppConfiguration::passwordChars()), read);
+        return read;
+    }
+    User deviceSave() { return open(settings.getString(SaveManager::USER_DATA_SAVE_KEY, "")); }
+    // The last request that reached the endpoint.
+    server::ApiServer::Received request(const std::string& endpoint) {
+        auto all = api->received();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (it->endpoint == endpoint) return *it;
+        ADD_FAILURE() << "no request reached " << endpoint;
+        return {};
+    }
+    std::vector<std::string> appEndpoints() {
+        std::vector<std::string> names;
+        for (auto& name : api->receivedEndpoints())
+            if (name != "get_remote_prop" && name != "get_server_date") names.push_back(name);
+        return names;
+    }
+
+    std::filesystem::path dataDir = std::filesystem::temp_directory_path() /
+                                    ("crossword-live-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<server::ApiServer> api;
+    std::unique_ptr<CurlHttpClient> http = std::make_unique<CurlHttpClient>();
+    SystemReachability reachability{"127.0.0.1"};
+    MemorySettings settings;
+    FakeClock clock;
+    Scene scene{&clock};
+    HeadlessDriver driver{scene, &clock};
+    framework::QodSystem* qod = nullptr;
+    RecordingViewManager* vm = nullptr;
+    shell::ViewParam* vp = nullptr;
+    CountingSaveManager* sm = nullptr;
+    std::shared_ptr<User> user;
+    std::string pw;
+};
+
+}  // namespace livetest

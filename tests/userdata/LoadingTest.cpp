@@ -1,0 +1,402 @@
+// Loading or creating the user record against the real server on loopback:
+// the first start, the device save read back, new ids and their checks, the
+// server copy, the login days and the server's day of the week; and the
+// system root's whole start-up load with and without a server.
+
+#include <gtest/gtest.h>
+
+#include "framework/TreeLoaderExt.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/services/AssetStore.hpp"
+#include "userdata/ExtendData.hpp"
+#include "userdata/LiveServerTest.hpp"
+
+namespace {
+
+using namespace livetest;
+
+class LoadingTest : public LiveServerTest {
+public:
+    void SetUp() override {
+        LiveServerTest::SetUp();
+        qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, nullptr);
+    }
+    // The record loadOrInitUser hands over, put in the user library as the
+    // start-up does.
+    std::shared_ptr<User> loadOrInit() {
+        std::shared_ptr<User> got;
+        int calls = 0;
+        run(sm->loadOrInitUser([&](std::shared_ptr<User> u) {
+            got = std::move(u);
+            ++calls;
+        }));
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(sm->playerdataLoaded);
+        qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, got);
+        return got;
+    }
+    // Binds an id on the server to another installation's pass.
+    void takeId(const std::string& id) {
+        std::string otherPw = SaveManagers::toAccessPassEncrypted(std::stoll(id) - 5);
+        ASSERT_EQ(serverPost("save_user_version", {{"id", id}, {"pw", otherPw}, {"version", "1"}}), "QZ0000");
+    }
+    // The first id the save manager's next draw gives for the date.
+    std::string firstIdFor(const std::string& date, uint64_t seed) {
+        sm->random.seed(seed);
+        Random copy(seed);
+        return SaveManager::userIdOf(date, copy.range(0, 1000));
+    }
+    std::vector<std::string> checkedIds() {
+        std::vector<std::string> ids;
+        for (const auto& r : api->received())
+            if (r.endpoint == "userid_check") ids.push_back(r.field("id").value_or("?"));
+        return ids;
+    }
+};
+
+TEST_F(LoadingTest, FirstStartMakesAServerMadeIdThatTheFirstSaveWritesAndTheNextStartReads) {
+    api->setClock("20240101120000");
+    auto made = loadOrInit();
+    ASSERT_NE(made, nullptr);
+    const std::string id = made->identity.userId;
+    EXPECT_TRUE(id.starts_with("44556")) << id;
+    EXPECT_GE(id.size(), 7u);
+    EXPECT_EQ(made->identity.name, id);
+    EXPECT_EQ(made->growth.exp, 1210);
+    EXPECT_EQ(made->growth.rank, 1);
+    EXPECT_EQ(made->asset.money, 10000);
+    EXPECT_FALSE(settings.has(SaveManager::USER_DATA_SAVE_KEY)) << "not written at creation";
+
+    // A save during the tutorial writes nothing; the first one after it writes both copies.
+    raiseAndWait(vm->remoteAndLocalSaveCount);
+    EXPECT_FALSE(settings.has(SaveManager::USER_DATA_SAVE_KEY));
+    made->history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
+    raiseAndWait(vm->remoteAndLocalSaveCount);
+    ASSERT_TRUE(settings.has(SaveManager::USER_DATA_SAVE_KEY));
+    pw = SaveManagers::toAccessPassEncrypted(made->identity.accessPassBaseLong());
+    EXPECT_EQ(serverPost("load_user_version", {{"id", id}, {"pw", pw}}), "1");
+    EXPECT_EQ(open(serverPost("load_user_data", {{"id", id}, {"pw", pw}})).identity.userId, id);
+
+    // The next start: a new save manager on the same device reads the record, asking nothing.
+    api->clearHooks();
+    sm->playerdataLoaded = false;
+    auto read = loadOrInit();
+    ASSERT_NE(read, nullptr);
+    EXPECT_NE(read, made);
+    EXPECT_EQ(read->identity.userId, id);
+    EXPECT_EQ(read->identity.systemId, made->identity.systemId);
+    EXPECT_TRUE(api->received().empty());
+}
+
+TEST_F(LoadingTest, DeviceSavesThatGiveNoRecordMakeANewOneAndUnreadableOnesAreKept) {
+    const std::string notJson = TextCipher::encrypt("{ not a record", AppConfiguration::passwordChars());
+    const std::string otherPassword = TextCipher::encrypt("{}", "another password");
+    struct Case {
+        std::string stored;
+        bool kept;
+    };
+    for (const Case& c : {Case{"", false}, Case{"QZ0009", false}, Case{"not base64 at all", true},
+                          Case{notJson, true}, Case{otherPassword, true}}) {
+        SCOPED_TRACE(c.stored.substr(0, 20));
+        settings.removeAll();
+        if (!c.stored.empty()) settings.setString(SaveManager::USER_DATA_SAVE_KEY, c.stored);
+        EXPECT_EQ(sm->localLoad(), nullptr);
+        EXPECT_EQ(settings.getString(std::string(SaveManager::USER_DATA_BACKUP_KEY_PREFIX) + "1", ""),
+                  c.kept ? c.stored : "");
+        auto made = loadOrInit();
+        EXPECT_NE(made->identity.userId, "999");
+    }
+}
+
+TEST_F(LoadingTest, TakenIdsMoveOnUntilOneIsFree) {
+    api->setClock("20240101120000");
+    const std::string first = firstIdFor("20240101120000", 41);
+    takeId(first);
+    takeId(SaveManager::nextUserId(first));
+    api->clearHooks();
+    auto made = loadOrInit();
+    const std::string expected = std::to_string(std::stoll(first) + 2);
+    EXPECT_EQ(made->identity.userId, expected);
+    EXPECT_EQ(checkedIds(), (std::vector<std::string>{first, SaveManager::nextUserId(first), expected}));
+}
+
+TEST_F(LoadingTest, NewIdsAreMadeFromTheServerDateAndARandomPart) {
+    EXPECT_EQ(SaveManager::userIdOf("20240101120000", 7), "4455607");
+    EXPECT_EQ(SaveManager::userIdOf("20240101120000", 123), "44556123");
+    EXPECT_EQ(SaveManager::userIdOf("20240101120000", 0), "4455600");
+    EXPECT_EQ(SaveManager::nextUserId("4455607"), "4455608");
+    EXPECT_EQ(SaveManager::nextUserId("12345+"), "12345++");
+    EXPECT_EQ(SaveManager::nextUserId("2147483647"), "2147483647+");
+}
+
+TEST_F(LoadingTest, WithoutAServerDateOrAnAgreeingServerTheIdIsTemporary) {
+    struct Case {
+        const char* what;
+        std::function<void(server::ApiServer&)> serverSetup;
+        bool idChecked;
+    };
+    const std::vector<Case> cases = {
+        {"no date", [](server::ApiServer& s) { s.failWith("get_server_date", 503); }, false},
+        {"a date that is no time", [](server::ApiServer& s) { s.answer("get_server_date", "2024010112"); },
+         false},
+        {"letters for a date", [](server::ApiServer& s) { s.answer("get_server_date", "abcdefghijklmn"); },
+         false},
+        {"an id check that fails", [](server::ApiServer& s) { s.failWith("userid_check", 500); }, true},
+        {"every id taken", [](server::ApiServer& s) { s.answer("userid_check", "QZ0010"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        api->clearHooks();
+        c.serverSetup(*api);
+        auto made = loadOrInit();
+        EXPECT_EQ(made->identity.userId, "999");
+        EXPECT_EQ(made->identity.name, "No Name");
+        auto checks = checkedIds().size();
+        if (c.idChecked)
+            EXPECT_LE(checks, static_cast<size_t>(SaveManager::kUserIdTries));
+        else
+            EXPECT_EQ(checks, 0u);
+    }
+}
+
+TEST_F(LoadingTest, TemporaryUserGetsAnIdAtItsNextRequestedSave) {
+    api->failWith("get_server_date", 503);
+    auto made = loadOrInit();
+    ASSERT_EQ(made->identity.userId, "999");
+    made->history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
+    auto renamed = std::make_shared<User>(*made);
+    renamed->identity.name = "Hanako";
+
+    for (auto& [record, keepsName] : {std::pair{made, false}, std::pair{renamed, true}}) {
+        SCOPED_TRACE(keepsName ? "named by the player" : "default name");
+        qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, record);
+        api->clearHooks();
+        api->setClock("20240101120000");
+        raiseAndWait(vm->remoteAndLocalSaveCount);
+        const std::string id = record->identity.userId;
+        EXPECT_TRUE(id.starts_with("44556")) << id;
+        EXPECT_EQ(record->identity.name, keepsName ? "Hanako" : id);
+        // The id and name were in place before the JSON was written.
+        EXPECT_EQ(deviceSave().identity.userId, id);
+        EXPECT_EQ(open(request("save_user_data").field("savedata").value_or("")).identity.name,
+                  record->identity.name);
+    }
+}
+
+TEST_F(LoadingTest, ServerCopyComesWithTheServersVersionOrNotAtAll) {
+    // Put a copy on the server with a real save.
+    user->history.version = 3;
+    qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
+    sm->playerdataLoaded = true;
+    run(sm->remoteAndLocalSaveTask(false));
+    ASSERT_EQ(serverVersion(), "4");
+    setServerVersion(7);
+
+    struct Case {
+        const char* what;
+        std::function<void(server::ApiServer&)> serverSetup;
+        bool calledBack;
+        bool record;
+    };
+    const std::vector<Case> cases = {
+        {"a newer copy", [](server::ApiServer&) {}, true, true},
+        {"a refused pass", [](server::ApiServer& s) { s.answer("load_user_version", "QZ0009"); }, false,
+         false},
+        {"no version", [](server::ApiServer& s) { s.failWith("load_user_version", 503); }, false, false},
+        {"no data", [](server::ApiServer& s) { s.failWith("load_user_data", 503); }, true, false},
+        {"data refused", [](server::ApiServer& s) { s.answer("load_user_data", "QZ0009"); }, true, false},
+        {"data unreadable", [](server::ApiServer& s) { s.answer("load_user_data", "garbage!"); }, true,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        api->clearHooks();
+        c.serverSetup(*api);
+        int calls = 0;
+        std::shared_ptr<User> got;
+        run(sm->remoteLoad(*user, [&](std::shared_ptr<User> u) {
+            ++calls;
+            got = std::move(u);
+        }));
+        EXPECT_EQ(calls, c.calledBack ? 1 : 0);
+        ASSERT_EQ(got != nullptr, c.record);
+        if (got) {
+            EXPECT_EQ(got->history.version, 7) << "the server's version, not the one in its JSON";
+            EXPECT_EQ(got->identity.userId, user->identity.userId);
+        }
+    }
+    // The takeover's form asks by the record's id and pass base.
+    api->clearHooks();
+    std::shared_ptr<User> got;
+    run(sm->remoteLoad(ExtendData(user->identity.userId, "n", user->identity.accessPassBaseLong(), "c", "p"),
+                       [&](std::shared_ptr<User> u) { got = std::move(u); }));
+    EXPECT_NE(got, nullptr);
+}
+
+TEST_F(LoadingTest, TheGameDayTurnsAtFourInTheMorningServerTime) {
+    qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
+    struct Case {
+        std::optional<std::string> last;
+        std::string now;
+        bool newDay;
+    };
+    const std::vector<Case> cases = {
+        {"20240101235900", "20240102035959", false},
+        {"20240101235900", "20240102040000", true},
+        {"20240102040000", "20240102120000", false},
+        {"20240101120000", "20240103120000", true},  // a day skipped counts once
+        {std::nullopt, "20240101120000", true},
+        {"", "20240101120000", true},
+        {"not a time", "20240101120000", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.last.value_or("(none)") + " -> " + c.now);
+        History& h = user->history;
+        h = History();
+        h.lastLoginDateTime = c.last;
+        h.loginCount = 5;
+        h.movieTodayCount = 2;
+        h.newsAlreadyChecked = h.rankingAlreadyChecked = h.dailyAlreadyAquired = h.totalAlreadyAquired = true;
+        h.fpGetUserIds = {"8"};
+        api->setClock(c.now);
+        std::string date = "(no callback)";
+        run(sm->getServerDateAndLoginCountChange([&](std::string d) { date = d; }));
+        EXPECT_EQ(date, c.now);
+        EXPECT_EQ(h.lastLoginDateTime, c.now);
+        EXPECT_TRUE(h.todayAlreadyLogined);
+        EXPECT_EQ(h.loginCount, c.newDay ? 6 : 5);
+        EXPECT_EQ(h.movieTodayCount, c.newDay ? 0 : 2);
+        EXPECT_EQ(h.newsAlreadyChecked, !c.newDay);
+        EXPECT_EQ(h.rankingAlreadyChecked, !c.newDay);
+        EXPECT_EQ(h.dailyAlreadyAquired, !c.newDay);
+        EXPECT_EQ(h.totalAlreadyAquired, !c.newDay);
+        EXPECT_EQ(h.fpGetUserIds.empty(), c.newDay);
+    }
+
+    // No date: the record stays as it is.
+    api->failWith("get_server_date", 503);
+    History before = user->history;
+    std::string date = "(no callback)";
+    run(sm->getServerDateAndLoginCountChange([&](std::string d) { date = d; }));
+    EXPECT_EQ(date, "");
+    EXPECT_EQ(framework::toJson(user->history), framework::toJson(before));
+}
+
+TEST_F(LoadingTest, TheServersDayOfTheWeek) {
+    struct Case {
+        std::optional<std::string> reply;  // none: the request fails
+        const shell::DayOfTheWeek* day;
+    };
+    for (const Case& c :
+         {Case{"0", &shell::DayOfTheWeek::SUNDAY}, Case{"6", &shell::DayOfTheWeek::SATURDAY},
+          Case{"7", nullptr}, Case{"", nullptr}, Case{" 1", nullptr}, Case{std::nullopt, nullptr}}) {
+        SCOPED_TRACE(c.reply.value_or("(failed)"));
+        api->clearHooks();
+        if (c.reply)
+            api->answer("get_server_day_of_the_week", *c.reply);
+        else
+            api->failWith("get_server_day_of_the_week", 500);
+        const shell::DayOfTheWeek* got = &shell::DayOfTheWeek::MONDAY;
+        run(sm->getServerDayOfTheWeek([&](const shell::DayOfTheWeek* d) { got = d; }));
+        EXPECT_EQ(got, c.day);
+    }
+    api->clearHooks();
+    api->setClock("20240106120000");  // a Saturday
+    const shell::DayOfTheWeek* got = nullptr;
+    run(sm->getServerDayOfTheWeek([&](const shell::DayOfTheWeek* d) { got = d; }));
+    EXPECT_EQ(got, &shell::DayOfTheWeek::SATURDAY);
+}
+
+// The system root's whole start-up load with the real save manager, against
+// the server or against nothing at all.
+class StartupAgainstServerTest : public ::testing::TestWithParam<bool> {
+public:
+    void SetUp() override {
+        savedLimit = framework::TreeLoaderExt::PARALLEL_MAX_COUNT;
+        if (GetParam()) {
+            std::filesystem::create_directories(dataDir);
+            api = std::make_unique<server::ApiServer>(server::ServerOptions{dataDir});
+            api->start();
+            api->setClock("20240101120000");
+            ServerRoots::setAppRoot(api->appRoot());
+            ServerRoots::setWebRoot(api->webRoot());
+        } else {
+            // A port nothing listens on: every call fails at once.
+            ServerRoots::setAppRoot("http://127.0.0.1:9/wp/wp-json/cw/");
+            ServerRoots::setWebRoot("http://127.0.0.1:9/web/wp-json/cw/");
+        }
+        RemoteProperty::reset();
+        scene.setService<HttpClient>(http.get());
+        scene.setService<Reachability>(&reachability);
+        scene.setService<StoredSettings>(&settings);
+        scene.setService<AssetStore>(&store);
+        scene.addInputPhase([this] {
+            store.poll();
+            if (http) http->poll();
+        });
+        auto& rootObj = scene.createObject("QodSystem");
+        rootObj.setTag("QodSystem");
+        qod = &rootObj.addComponent<framework::QodSystem>();
+        GameObject& view = scene.createObject("ViewManager");
+        auto& vm = view.addComponent<shell::ViewManager>();
+        vp = &view.addComponent<shell::ViewParam>();
+        vp->viewManager = vm;
+        vp->QOD = qod;
+        qod->viewParam = *vp;
+        auto& sm = scene.createObject("SaveManager").addComponent<SaveManager>();
+        sm.QOD = qod;
+        sm.viewParam = *vp;
+        qod->saveManager = sm;
+        scene.finishBuild();
+    }
+    void TearDown() override {
+        http.reset();
+        if (api) api->stop();
+        std::filesystem::remove_all(dataDir);
+        RemoteProperty::reset();
+        framework::Savables::QOD = {};
+        framework::TreeLoaderExt::PARALLEL_MAX_COUNT = savedLimit;
+        Log::setEnabled(true);
+    }
+
+    std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() /
+        ("crossword-startup-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
+    std::unique_ptr<server::ApiServer> api;
+    std::unique_ptr<CurlHttpClient> http = std::make_unique<CurlHttpClient>();
+    SystemReachability reachability{"127.0.0.1"};
+    MemorySettings settings;
+    AssetStore store{std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "assets"};
+    FakeClock clock;
+    Scene scene{&clock};
+    HeadlessDriver driver{scene, &clock};
+    framework::QodSystem* qod = nullptr;
+    shell::ViewParam* vp = nullptr;
+    int savedLimit = 0;
+};
+
+TEST_P(StartupAgainstServerTest, TheStartUpLoadReachesItsEnd) {
+    TaskHandle h = qod->startTask(qod->load());
+    for (int i = 0; i < 5000 && h.running(); ++i) {
+        driver.step();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_FALSE(h.running()) << "the start-up load never ended";
+    EXPECT_TRUE(qod->hadInitialized);
+    ASSERT_NE(qod->usr(), nullptr);
+    EXPECT_TRUE(qod->saveManager->playerdataLoaded);
+    if (GetParam()) {
+        EXPECT_TRUE(qod->usr()->identity.userId.starts_with("44556"));
+        EXPECT_EQ(qod->usr()->history.loginCount, 1);
+        EXPECT_EQ(vp->lotteryDayOfTheWeek, &shell::DayOfTheWeek::MONDAY);
+    } else {
+        EXPECT_EQ(qod->usr()->identity.userId, "999");
+        EXPECT_EQ(qod->usr()->history.loginCount, 0);
+        EXPECT_EQ(vp->lotteryDayOfTheWeek, nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutServer, StartupAgainstServerTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Server" : "NoServer"; });
+
+}  // namespace
