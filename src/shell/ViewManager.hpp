@@ -1,43 +1,237 @@
 #pragma once
 // The page and dialog switcher and holder of the redraw and save counters.
+// A page change switches the target page's objects on and every other object
+// of the page objects list off (so the view manager's own dialogs close),
+// changes the music when the page type asks for other music and raises the
+// redraw counter; the persistent overlays are left alone.
 
 #include <cstdint>
+#include <functional>
+#include <stack>
+#include <string>
+#include <vector>
 
 #include "framework/Lstring.hpp"
 #include "platform/engine/Component.hpp"
+#include "platform/engine/GameObject.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Task.hpp"
 #include "shell/ForceRenderRate.hpp"
 
 namespace framework {
 class LocalizationManager;
-}
+class QodSystem;
+}  // namespace framework
+namespace userdata {
+class AdminServiceManager;
+class Friend;
+class FriendDetailOrRemoveDialog;
+class GoogleAds;
+class NewsManager;
+class RankingManager;
+class SaveManager;
+class StoreReviewManager;
+}  // namespace userdata
 
 namespace shell {
 
+class AudioManager;
+class FadeManager;
+class PersistentView;
+class TutorialDialog;
+class VelmoraPage;
+class ViewParam;
+class VPT;
+
+using SceneObject = platform::Ref<platform::GameObject>;
+
 class ViewManager : public platform::Component {
 public:
+    platform::Ref<userdata::AdminServiceManager> adminServiceManager;
+    SceneObject agreement_dialog;
+    platform::Ref<AudioManager> audioManager;
+    SceneObject background;
+    SceneObject configDialog;
+    const VPT* currentPage;
+    SceneObject dataMenuDialog;
+    SceneObject extendExec_dialog;
+    SceneObject extendSave;
+    SceneObject extendSaveComplete;
+    platform::Ref<FadeManager> fadeManager;
+    SceneObject footer_onlyBackButton;
+    SceneObject footer_withNews;
     platform::Ref<ForceRenderRate> forceRenderRate;
+    SceneObject friendBoxExcessDialog;
+    SceneObject friendDetailOrRemoveDialog;
+    SceneObject friendList;
+    platform::Ref<userdata::GoogleAds> googleAds;
+    SceneObject clResumeSel, clRanking, clStageCategorySel, clStageSel, clStageCreate;
+    SceneObject header, header_pageName;
+    SceneObject hitAndBlow;
+    SceneObject loading_mainmenu;
+    // Wrapped tasks now running under the loading overlay.
+    int loadingTaskNum = 0;
     // The scene's one localization manager; every localized label registers with it.
     platform::Ref<framework::LocalizationManager> localizationManager;
-
+    int64_t localSaveCount = 0;
+    SceneObject logo, mainmenu;
+    SceneObject news_dialog;
+    platform::Ref<userdata::NewsManager> newsManager;
+    SceneObject otherMenuDialog;
+    // Pages left by forward changes; the oldest at the bottom.
+    std::vector<const VPT*> pageHistory;
     // Raising these asks for a redraw, a device save, a server save then a device save.
     int64_t pageUpdateCount = 0;
-    int64_t localSaveCount = 0;
+    platform::Ref<PersistentView> persistentView;
+    SceneObject plusEdit_confirmDialog;
+    SceneObject profile;
+    platform::Ref<userdata::RankingManager> rankingManager;
     int64_t remoteAndLocalSaveCount = 0;
+    platform::Ref<framework::QodSystem> QOD;
+    platform::Ref<userdata::SaveManager> saveManager;
+    platform::Ref<userdata::FriendDetailOrRemoveDialog> specific_friendDetailOrRemoveDialog;
+    platform::Ref<userdata::StoreReviewManager> storeReviewManager;
+    SceneObject title, userinit_dialog;
+    platform::Ref<ViewParam> viewParam;
+    platform::Ref<TutorialDialog> tutorialDialog;
+    // Set once the first network reload has finished.
+    bool firstLoaded = false;
 
+    ViewManager();
+
+    // ---- pages
+    // The page objects: every scene-object field above, in declared order (29).
+    const std::vector<SceneObject>& values();
+    void allDisable();
+    // True once the first page change has been made.
+    bool initialPageLoaded() const { return pageUpdateCount > 0; }
+    // The start of the app's pages: the logo page, then the title task.
+    void startProc();
+    // The title task; it ends with the change to the starting page.
+    virtual platform::Task pageTitle() { co_return; }
+
+    platform::TaskHandle pageChangeStartCoroutine(const VPT* toPage, float fadeTime);
+    platform::Task pageChangeCoroutine(const VPT* toPage, float fadeTime);
+    // The change itself: history, music, objects, redraw.
+    void pageChangeAction(const VPT* toPage);
+
+    void goPreviousPage();
+    void goFriendList();
+    void goRecord();
+    void goTitle();
+    void goProfile();
+    void goHitAndBlow();
+    void goStage();
+    void goExtendSave();
+    void goExtendSaveComplete();
+    void loginBonusOrMainMenu();
+    void goMainMenu();
+    void flagCheckAndGoAgreementOrMainMenu();
+    void goMainMenuFromResult();
+    void goRanking();
+    void goResumeList() {}
+    void goConfig() { openConfigDialog(); }
+
+    // Shows the category list the other way and redraws.
+    void categoryViewTypeChange();
+    void localizeJapanese();
+    void localizeEnglish();
+    void localizeToggle();
+
+    // ---- dialogs and overlays
+    void openNetworkNgDialog(const std::string& allertMessage);
+    void closeNetworkNgDialog();
+    void openMaintenanceDialog(const framework::Lstring& maintenanceMessage);
+    void closeMaintenanceDialog();
+    void openBackupResumeDialog();
+    // Also forgets the backup resume record.
+    void closeBackupResumeDialog();
+    void openPollingDialog();
+    void closePollingDialog();
+    // Also sets the window's texts and buttons.
+    virtual void openPreReviewWindowDialog();
+    void closePreReviewWindoweDialog();
+    void openFlagDoneDialog();
+    void closeFlagDoneDialog();
+    void openFriendBoxExpanDialog();
+    void closeFriendBoxExpanDialog();
+    void openBattleStartDialog();
+    void closeBattleStartDialog();
+    void openBattleEndDialog();
+    void closeBattleEndDialog();
+    void openBattleResultDialog();
+    void closeBattleResultDialog();
+    // Tells the player the server holds a newer copy of the record.
+    virtual void openUserVersionOld_dialogDialog();
+    void closeUserVersionOld_dialogDialog();
+    void openUserVersionUpdateNg_dialogDialog();
+    void closeUserVersionUpdateNg_dialogDialog();
+    void openUserVersionUpdateOk_dialogDialog();
+    void closeUserVersionUpdateOk_dialogDialog();
+    void openProfileDialog(VelmoraPage* page, const userdata::Friend& summary);
+    void openConfigDialog();
+    void closeConfigDialog();
+    void openAgreementDialog();
+    void closeAgreementDialog();
+    void closeAgreementAndOpenUserInitDialog();
+    void closeUserInitDialog();
+    void openNewsDialog(int newsUrlIndex, bool newsDialogCloseAndGoLoginBonusFlag);
+    void openNewsDialogByOtherMenu() { openNewsDialog(0, false); }
+    void closeNewsDialog();
+    void openFriendBoxExcessDialog();
+    void closeFriendBoxExcessDialog();
+    // Nothing for the player's own summary.
+    void openFriendDetailOrRemoveDialog(const std::shared_ptr<userdata::Friend>& summary);
+    void closeFriendDetailOrRemoveDialog();
+    void openExtendExecDialog();
+    void closeExtendExecDialog();
+    // Nothing until the tutorial has ended.
+    void openOtherMenuDialog();
+    void closeOtherMenuDialog();
+    void openDataMenuDialog();
+    void closeDataMenuDialog();
+    void openPlusEditConfirmDialog();
+    void closePlusEditConfirmDialog();
+    void openTutorialDialog();
+
+    // ---- the loading wrapper: the overlay stays up while a wrapped task runs
+    platform::TaskHandle loadingCoroutine(platform::Task process);
+    // The overlay for a wait of game time.
+    platform::TaskHandle loadingCoroutine(double waitSeconds);
+    platform::Task loading(platform::Task process);
+
+    // ---- tasks of the start-up and the reload
     // Reloads the catalogue from the server when online.
     virtual platform::Task networkReloadTask() { co_return; }
-    // Tells the player the server holds a newer copy of the record.
-    virtual void openUserVersionOld_dialogDialog() {}
-    // The persistent polling window.
-    virtual void openPollingDialog() {}
-    virtual void closePollingDialog() {}
-    // Shows the network-error dialog with a message.
-    virtual void openNetworkNgDialog(const framework::Lstring& message) { (void)message; }
 
 protected:
+    void awake() override;
     void visitRefs(platform::RefVisitor& v) override;
+
+private:
+    void pageChangeStart(const VPT* toPage);
+    std::vector<SceneObject> values_;
+};
+
+// Switching scene objects on and off, in order.
+class ViewManagers {
+public:
+    static void activate(platform::GameObject* object);
+    static void disable(platform::GameObject* object);
+    static void activates(const std::vector<platform::GameObject*>& objects);
+    static void disables(const std::vector<platform::GameObject*>& objects);
+    static void activates(const std::vector<SceneObject>& objects);
+    static void disables(const std::vector<SceneObject>& objects);
+    template <class C>
+    static void activates(const std::vector<C*>& components) {
+        for (C* c : components)
+            if (c) activate(&c->gameObject());
+    }
+    template <class C>
+    static void disables(const std::vector<C*>& components) {
+        for (C* c : components)
+            if (c) disable(&c->gameObject());
+    }
 };
 
 }  // namespace shell

@@ -7,6 +7,9 @@
 namespace userdata {
 class AppLocalOnlySave;
 }
+namespace shell {
+class VPT;
+}
 
 namespace stages {
 
@@ -16,6 +19,8 @@ class AppSettings {
 public:
     // Whether the start-up load waits for the network-reload task.
     static inline bool WaitingWhenLoad = false;
+    // Where the game pages leave to.
+    static const shell::VPT* goStageVPT;
     // Japanese for system languages other than Japanese and English.
     static inline bool forceJPN = true;
     // A new, empty local-only save of the edition.

@@ -38,6 +38,12 @@ public:
     static const CategoryViewType ICON_LIST, DETAIL_VIEW;
     VELMORA_VALUES(CategoryViewType, &ICON_LIST, &DETAIL_VIEW)
 
+    // The other layout, in turn.
+    const CategoryViewType* next() const {
+        const auto& all = values();
+        return all[(static_cast<size_t>(ordinal()) + 1) % all.size()];
+    }
+
 private:
     friend framework::VelmoraEnum<CategoryViewType>;
     constexpr explicit CategoryViewType(std::string_view name) : VelmoraEnum(name) {}

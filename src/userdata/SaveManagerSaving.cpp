@@ -238,7 +238,8 @@ Task SaveManager::userDeleteTask() {
     }
     if (shell::ViewManager* vm = viewParam ? viewParam->viewManager.get() : nullptr)
         vm->openNetworkNgDialog(
-            framework::Lstrings::en("ユーザーの削除に失敗しました。ネットワーク状態をご確認ください", ""));
+            framework::Lstrings::en("ユーザーの削除に失敗しました。ネットワーク状態をご確認ください", "")
+                .toString());
 }
 
 std::string SaveManager::loadTipsIndex() {

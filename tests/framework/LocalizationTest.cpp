@@ -103,9 +103,12 @@ TEST_F(LocalizedTextTest, LabelsShowTheSystemLanguageAtStartAndFollowEveryChange
     Label& yes = label("yes", "YES", "scene text");
     Label& unknown = label("unknown", "NO_SUCH_ROW", "kept");
     scene.finishBuild();
-    EXPECT_EQ(yes.text(), "はい") << "localized at creation with the language of that moment";
+    // The view manager, made first, set the system language; the label took it at creation.
+    EXPECT_EQ(Const::locale(), &Locale::EN);
+    EXPECT_EQ(yes.text(), "Yes") << "localized at creation with the language of that moment";
     EXPECT_EQ(yes.gameObject().getComponent<LocalizedText>()->baseText(), "scene text");
-    driver.step();  // the manager's start switches to the system language
+    Const::setLocale(&Locale::JA);
+    driver.step();  // the manager's start switches to the system language again
     EXPECT_EQ(yes.text(), "Yes");
     manager->localeChange(&Locale::JA);
     EXPECT_EQ(Const::locale(), &Locale::JA);

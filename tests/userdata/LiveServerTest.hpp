@@ -40,11 +40,7 @@ using namespace std::chrono_literals;
 class RecordingViewManager : public shell::ViewManager {
 public:
     int versionOldDialogs = 0;
-    std::vector<framework::Lstring> networkNgMessages;
     void openUserVersionOld_dialogDialog() override { ++versionOldDialogs; }
-    void openNetworkNgDialog(const framework::Lstring& message) override {
-        networkNgMessages.push_back(message);
-    }
 };
 
 class CountingSaveManager : public SaveManager {
@@ -79,6 +75,7 @@ public:
         vp = &view.addComponent<shell::ViewParam>();
         vp->viewManager = vm;
         vp->QOD = qod;
+        vm->viewParam = vp;
         vp->latestTipsKey = "Tips05";
         sm = &scene.createObject("SaveManager").addComponent<CountingSaveManager>();
         sm->QOD = qod;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/Const.hpp"
+#include "framework/Locale.hpp"
 #include "platform/crypto/CipherError.hpp"
 #include "platform/engine/Log.hpp"
 #include "userdata/LiveServerTest.hpp"
@@ -250,15 +252,20 @@ TEST_F(SavingTest, FailedUserDeletionKeepsEverythingAndShowsTheNetworkError) {
             api->failWith("delete_user_data", status);
         else
             api->answer("delete_user_data", "QZ0010");
-        vm->networkNgMessages.clear();
-        settings.setString(SaveManager::USER_DATA_SAVE_KEY, "x");
-        run(sm->userDeleteTask());
-        EXPECT_EQ(settings.getString(SaveManager::USER_DATA_SAVE_KEY, ""), "x");
-        EXPECT_FALSE(scene.quitRequested());
-        ASSERT_EQ(vm->networkNgMessages.size(), 1u);
-        EXPECT_EQ(framework::Lstring::jaOf(vm->networkNgMessages[0]),
-                  "ユーザーの削除に失敗しました。ネットワーク状態をご確認ください");
-        EXPECT_EQ(framework::Lstring::enOf(vm->networkNgMessages[0]), "");
+        for (const framework::Locale* locale : {&framework::Locale::JA, &framework::Locale::EN}) {
+            framework::Const::setLocale(locale);
+            vp->networkNgDialogMessage.reset();
+            settings.setString(SaveManager::USER_DATA_SAVE_KEY, "x");
+            run(sm->userDeleteTask());
+            EXPECT_EQ(settings.getString(SaveManager::USER_DATA_SAVE_KEY, ""), "x");
+            EXPECT_FALSE(scene.quitRequested());
+            // The dialog gets the text of the current locale; there is no English one.
+            EXPECT_EQ(vp->networkNgDialogMessage,
+                      locale == &framework::Locale::JA
+                          ? "ユーザーの削除に失敗しました。ネットワーク状態をご確認ください"
+                          : "");
+        }
+        framework::Const::setLocale(&framework::Locale::JA);
     }
 }
 

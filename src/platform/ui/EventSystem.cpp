@@ -57,6 +57,7 @@ void EventSystem::select(GameObject* object) {
 void EventSystem::dispatch() {
     pressedKeys_.clear();
     releasedKeys_.clear();
+    pressedThisFrame_ = false;
     auto events = std::move(queue_);
     queue_.clear();
     for (auto& e : events) handle(e);
@@ -92,6 +93,7 @@ void EventSystem::handle(const InputEvent& e) {
         case T::PointerDown: {
             if (e.position.x != pointer_.x || e.position.y != pointer_.y) moveTo(e.position);
             pressed_ = true;
+            pressedThisFrame_ = true;
             dragging_ = false;
             pressPosition_ = e.position;
             GameObject* hit = objectAt(e.position);

@@ -35,6 +35,8 @@ public:
 
     Vec2 pointerPosition() const { return pointer_; }
     bool pointerHeld() const { return pressed_; }
+    // The pointer went down in this frame's input step (also when it went up again).
+    bool pointerPressedThisFrame() const { return pressedThisFrame_; }
     bool keyHeld(Key k) const { return held_.count(k) > 0; }
     bool keyPressedThisFrame(Key k) const { return pressedKeys_.count(k) > 0; }
     bool keyReleasedThisFrame(Key k) const { return releasedKeys_.count(k) > 0; }
@@ -55,6 +57,7 @@ private:
     Vec2 pressPosition_{};
     bool pressed_ = false;
     bool dragging_ = false;
+    bool pressedThisFrame_ = false;
     // The handlers of the current hover and press.
     Ref<Component> hover_, downHandler_, upHandler_, clickHandler_, dragHandler_;
     Ref<GameObject> selected_;

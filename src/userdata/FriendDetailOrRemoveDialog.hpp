@@ -1,0 +1,14 @@
+#pragma once
+// The detail of a friend, with the removal.
+
+#include "shell/VelmoraPage.hpp"
+
+namespace userdata {
+
+class FriendDetailOrRemoveDialog : public shell::VelmoraPage {
+public:
+    // Redraws from the view parameters' selected friend.
+    void pageUpdate() override {}
+};
+
+}  // namespace userdata
