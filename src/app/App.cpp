@@ -29,8 +29,9 @@
 #include "platform/services/SystemLanguage.hpp"
 #include "platform/services/SystemReachability.hpp"
 #include "platform/ui/EventSystem.hpp"
-#include "platform/ui/UiBuilder.hpp"
 #include "platform/ui/UiTree.hpp"
+#include "shell/ShellScene.hpp"
+#include "shell/ViewManager.hpp"
 #include "userdata/AppConfiguration.hpp"
 #include "userdata/RemoteProperty.hpp"
 #include "userdata/ServerRoots.hpp"
@@ -55,12 +56,6 @@ std::optional<std::string> readFile(const std::filesystem::path& p) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-// The empty scene: a background over the logical screen.
-void buildScene(Scene& scene) {
-    UiBuilder::panel(scene, nullptr, "Background", {0, 0},
-                     {Transform::kScreenWidth, Transform::kScreenHeight}, Color::rgb8(24, 32, 48));
 }
 
 // The host of an http(s) address, for the reachability check.
@@ -191,8 +186,9 @@ int run(int argc, char** argv) {
             renderer->present();
         });
 
-        buildScene(scene);
+        shell::ShellScene shellScene = shell::buildShellScene(scene);
         scene.finishBuild();
+        shellScene.viewManager->startProc();
 
         bool vsync = !scene.vsync();
         double last = realClock.now();

@@ -7,6 +7,7 @@
 #include "framework/Locale.hpp"
 #include "framework/LocalizedText.hpp"
 #include "framework/QodSystem.hpp"
+#include "framework/UserLibrary.hpp"
 #include "platform/engine/Scene.hpp"
 #include "shell/AudioManager.hpp"
 #include "shell/FadeManager.hpp"
@@ -445,6 +446,28 @@ void ViewManager::openTutorialDialog() {
 }
 
 // ---------------------------------------------------------------- loading wrapper
+
+void ViewManager::userDataUpdate() {
+    loadingCoroutine(userDataUpdateTask());
+}
+
+Task ViewManager::userDataUpdateTask() {
+    std::shared_ptr<userdata::User> user = QOD ? QOD->usr() : nullptr;
+    std::shared_ptr<userdata::User> loaded;
+    if (user && saveManager) {
+        Task load =
+            saveManager->remoteLoad(*user, [&loaded](std::shared_ptr<userdata::User> u) { loaded = u; });
+        co_await load;
+    }
+    if (loaded) {
+        QOD->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, loaded);
+        closeUserVersionUpdateNg_dialogDialog();
+        openUserVersionUpdateOk_dialogDialog();
+    } else {
+        openUserVersionUpdateNg_dialogDialog();
+    }
+    closeUserVersionOld_dialogDialog();
+}
 
 TaskHandle ViewManager::loadingCoroutine(Task process) {
     return startTask(loading(std::move(process)));

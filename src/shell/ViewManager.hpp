@@ -203,6 +203,10 @@ public:
     // ---- tasks of the start-up and the reload
     // Reloads the catalogue from the server when online.
     virtual platform::Task networkReloadTask() { co_return; }
+    // The user-version dialog's button: the user-data update under the loading overlay.
+    void userDataUpdate();
+    // Replaces the main user by the server's copy and says whether that worked.
+    platform::Task userDataUpdateTask();
 
 protected:
     void awake() override;

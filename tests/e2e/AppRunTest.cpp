@@ -57,7 +57,7 @@ TEST(AppRun, NoDisplayWithoutHeadlessIsAOneLineError) {
 
 TEST(AppRun, ScriptStepsRunAndAFailingOneStopsTheRun) {
     auto dir = e2e::scratch("script");
-    std::ofstream(dir / "ok.txt") << "wait 2\nwaitfor Background 1\nscreenshot "
+    std::ofstream(dir / "ok.txt") << "wait 2\nwaitfor logo 1\nscreenshot "
                                   << (dir / "step.png").string() << "\n";
     std::ofstream(dir / "bad.txt") << "wait 1\nwaitfor NoSuchNode 3\nwait 100\n";
     std::ofstream(dir / "broken.txt") << "wait 1\nfly away\n";

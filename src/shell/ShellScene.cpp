@@ -1,0 +1,427 @@
+#include "shell/ShellScene.hpp"
+
+#include <utility>
+#include <vector>
+
+#include "framework/LocalizedText.hpp"
+#include "framework/QodSystem.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/services/AssetStore.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/ScreenFade.hpp"
+#include "shell/AudioManager.hpp"
+#include "shell/BilingualLabel.hpp"
+#include "shell/ButtonAudioCreator.hpp"
+#include "shell/FadeManager.hpp"
+#include "shell/ForceRenderRate.hpp"
+#include "shell/PersistentView.hpp"
+#include "shell/PrefabManager.hpp"
+#include "shell/SpriteLib.hpp"
+#include "shell/StandInSounds.hpp"
+#include "shell/TapEffect.hpp"
+#include "shell/TutorialDialog.hpp"
+#include "shell/VPT.hpp"
+#include "shell/ViewManager.hpp"
+#include "shell/ViewParam.hpp"
+#include "userdata/AdminServiceManager.hpp"
+#include "userdata/FriendDetailOrRemoveDialog.hpp"
+#include "userdata/GoogleAds.hpp"
+#include "userdata/MaintenanceDialog.hpp"
+#include "userdata/NetworkNgDialog.hpp"
+#include "userdata/NewsManager.hpp"
+#include "userdata/ProfilePage.hpp"
+#include "userdata/RankingManager.hpp"
+#include "userdata/SaveManager.hpp"
+#include "userdata/StoreReviewManager.hpp"
+
+namespace shell {
+
+using framework::Lstring;
+using framework::Lstrings;
+using platform::Color;
+using platform::GameObject;
+using platform::Scene;
+using platform::TextAnchor;
+using platform::Transform;
+using platform::UiBuilder;
+using platform::Vec2;
+
+namespace {
+
+constexpr float W = Transform::kScreenWidth;
+constexpr float H = Transform::kScreenHeight;
+constexpr Vec2 kButtonSize{180, 52};
+constexpr Vec2 kMessageDialog{560, 300};
+
+GameObject& tagged(Scene& scene, const std::string& tag, GameObject* parent = nullptr) {
+    GameObject& g = scene.createObject(tag, parent);
+    g.setTag(tag);
+    return g;
+}
+
+GameObject& layer(Scene& scene, std::string name, int order) {
+    GameObject& g = UiBuilder::node(scene, nullptr, std::move(name), {0, 0}, {W, H});
+    g.addComponent<platform::Canvas>().sortingOrder = order;
+    return g;
+}
+
+// A page object: the whole screen, with its stand-in title in the upper part
+// (above where dialogs open).
+GameObject& pageObject(Scene& scene, GameObject* parent, std::string name, const Lstring& title,
+                       float titleY) {
+    GameObject& page = UiBuilder::node(scene, parent, std::move(name), {0, 0}, {W, H});
+    shellLabel(scene, &page, "Placeholder", title, {0, titleY}, {W - 80, 60}, 36, ShellStyle::mutedText);
+    return page;
+}
+
+// A dialog that says one thing and closes with its button.
+struct MessageDialog {
+    GameObject& object;
+    platform::Label& message;
+    platform::ButtonParts button;
+};
+MessageDialog messageDialog(Scene& scene, GameObject* parent, std::string name, const Lstring& title,
+                            framework::QodSystem* qod) {
+    DialogFrame f = dialogFrame(scene, parent, std::move(name), title, kMessageDialog);
+    platform::Label& message = UiBuilder::label(scene, &f.panel, "Message", "", {0, 10},
+                                                {kMessageDialog.x - 60, 140}, 22, ShellStyle::text);
+    auto button = shellButton(scene, &f.panel, "OkButton", Lstrings::en("OK", "OK"),
+                              {0, -kMessageDialog.y / 2 + 46}, kButtonSize, qod);
+    return {f.object, message, button};
+}
+
+// A dialog frame with a close button that runs `close`.
+GameObject& closableDialog(Scene& scene, GameObject* parent, std::string name, const Lstring& title,
+                           Vec2 size, framework::QodSystem* qod, std::function<void()> close) {
+    DialogFrame f = dialogFrame(scene, parent, std::move(name), title, size);
+    auto button = shellButton(scene, &f.panel, "CloseButton", Lstrings::en("閉じる", "Close"),
+                              {0, -size.y / 2 + 46}, kButtonSize, qod);
+    button.button.onClick.addListener(std::move(close));
+    return f.object;
+}
+
+}  // namespace
+
+platform::Label& shellLabel(Scene& scene, GameObject* parent, std::string name, const Lstring& text,
+                            Vec2 centre, Vec2 size, float fontSize, Color color, TextAnchor align) {
+    platform::Label& label = UiBuilder::label(scene, parent, std::move(name), text.toString(), centre, size,
+                                              fontSize, color, align);
+    label.gameObject().addComponent<BilingualLabel>().text = text;
+    return label;
+}
+
+platform::ButtonParts shellButton(Scene& scene, GameObject* parent, std::string name, const Lstring& caption,
+                                  Vec2 centre, Vec2 size, framework::QodSystem* qod) {
+    auto parts = UiBuilder::button(scene, parent, std::move(name), caption.toString(), centre, size,
+                                   ShellStyle::button, Color::white, 22);
+    parts.label.gameObject().addComponent<BilingualLabel>().text = caption;
+    parts.object.addComponent<ButtonAudioCreator>().QOD = qod;
+    return parts;
+}
+
+DialogFrame dialogFrame(Scene& scene, GameObject* parent, std::string name, const Lstring& title, Vec2 size) {
+    platform::Image& backdrop =
+        UiBuilder::panel(scene, parent, std::move(name), {0, 0}, {W, H}, ShellStyle::backdrop);
+    GameObject& object = backdrop.gameObject();
+    UiBuilder::panel(scene, &object, "Frame", {0, 0}, {size.x + 8, size.y + 8}, ShellStyle::panelFrame, 18);
+    GameObject& panel =
+        UiBuilder::panel(scene, &object, "Panel", {0, 0}, size, ShellStyle::panel, 14).gameObject();
+    shellLabel(scene, &panel, "Title", title, {0, size.y / 2 - 34}, {size.x - 40, 44}, 28, ShellStyle::bar);
+    object.setActive(false);
+    return {object, panel};
+}
+
+ShellScene buildShellScene(Scene& scene) {
+    ShellScene s;
+
+    // The singletons, tagged, in the order pages look them up.
+    GameObject& vmObject = tagged(scene, "ViewManager");
+    ViewManager& vm = vmObject.addComponent<ViewManager>();
+    tagged(scene, "PrefabManager").addComponent<PrefabManager>();
+    auto& qod = tagged(scene, "QodSystem").addComponent<framework::QodSystem>();
+    auto& vp = tagged(scene, "ViewParam").addComponent<ViewParam>();
+    auto& spriteLib = tagged(scene, "SpriteLib").addComponent<SpriteLib>();
+    auto& audio = tagged(scene, "AudioManager").addComponent<AudioManager>();
+    auto& save = tagged(scene, "SaveManager").addComponent<userdata::SaveManager>();
+    auto& materials = tagged(scene, "MaterialManager").addComponent<MaterialManager>();
+    auto& news = tagged(scene, "NewsManager").addComponent<userdata::NewsManager>();
+    auto& localization = tagged(scene, "LocalizationManager").addComponent<framework::LocalizationManager>();
+    auto& ads = tagged(scene, "GoogleAds").addComponent<userdata::GoogleAds>();
+    auto& ranking = tagged(scene, "RankingManager").addComponent<userdata::RankingManager>();
+    auto& storeReview = tagged(scene, "StoreReviewManager").addComponent<userdata::StoreReviewManager>();
+    auto& admin = tagged(scene, "AdminServiceManager").addComponent<userdata::AdminServiceManager>();
+    auto& pacer = tagged(scene, "ForceRenderRate").addComponent<ForceRenderRate>();
+    auto& pv = tagged(scene, "PersistentView").addComponent<PersistentView>();
+
+    fillStandInSounds(audio, scene.service<platform::AssetStore>());
+    audio.QOD = &qod;
+    qod.viewParam = &vp;
+    qod.saveManager = &save;
+    qod.audioManager = &audio;
+    qod.spriteLib = &spriteLib;
+    qod.materialManager = &materials;
+    vp.QOD = &qod;
+    vp.viewManager = &vm;
+    save.QOD = &qod;
+    save.viewParam = &vp;
+    vm.QOD = &qod;
+    vm.viewParam = &vp;
+    vm.audioManager = &audio;
+    vm.saveManager = &save;
+    vm.newsManager = &news;
+    vm.localizationManager = &localization;
+    vm.googleAds = &ads;
+    vm.rankingManager = &ranking;
+    vm.storeReviewManager = &storeReview;
+    vm.adminServiceManager = &admin;
+    vm.forceRenderRate = &pacer;
+    vm.persistentView = &pv;
+
+    // Pages and their frames.
+    GameObject& pages = layer(scene, "Pages", ShellLayers::PAGES);
+    vm.background =
+        &UiBuilder::panel(scene, &pages, "background", {0, 0}, {W, H}, ShellStyle::background).gameObject();
+    struct PageRow {
+        SceneObject ViewManager::*field;
+        const char* name;
+        const VPT* type;
+    };
+    const PageRow pageRows[] = {
+        {&ViewManager::logo, "logo", &VPT::LOGO},
+        {&ViewManager::loading_mainmenu, "loading_mainmenu", &VPT::LOADING_TITLE},
+        {&ViewManager::title, "title", &VPT::TITLE},
+        {&ViewManager::mainmenu, "mainmenu", &VPT::MAIN_MENU},
+        {&ViewManager::hitAndBlow, "hitAndBlow", &VPT::APP_GAME},
+        {&ViewManager::clStageCategorySel, "clStageCategorySel", &VPT::APP_STAGE_CATEGORY_SEL},
+        {&ViewManager::clStageSel, "clStageSel", &VPT::APP_STAGE_SEL},
+        {&ViewManager::clStageCreate, "clStageCreate", &VPT::APP_STAGE_CREATE},
+        {&ViewManager::clResumeSel, "clResumeSel", &VPT::APP_RESUME_SEL},
+        {&ViewManager::clRanking, "clRanking", &VPT::APP_RANKING},
+        {&ViewManager::friendList, "friendList", &VPT::FRIEND_LIST},
+        {&ViewManager::profile, "profile", &VPT::PROFILE},
+        {&ViewManager::extendSave, "extendSave", &VPT::EXTEND_SAVE},
+        {&ViewManager::extendSaveComplete, "extendSaveComplete", &VPT::EXTEND_SAVE_COMPLETE},
+    };
+    for (const PageRow& row : pageRows) {
+        const bool logo = row.type == &VPT::LOGO;
+        vm.*row.field = &pageObject(
+            scene, &pages, row.name,
+            logo ? Lstrings::en("クエラーラクロスワード", "Quellara CrossWord") : row.type->nameLocalized(),
+            logo ? 0 : kMessageDialog.y / 2 + 30);
+    }
+
+    const float headerY = H / 2 - ShellStyle::headerHeight / 2;
+    GameObject& header = UiBuilder::panel(scene, &pages, "header", {0, headerY},
+                                          {W, ShellStyle::headerHeight}, ShellStyle::bar)
+                             .gameObject();
+    vm.header = &header;
+    auto headerText = [&](const char* name, float x, float width, TextAnchor align) {
+        return &UiBuilder::label(scene, &header, name, "", {x, 0}, {width, ShellStyle::headerHeight - 10}, 22,
+                                 Color::white, align);
+    };
+    shellLabel(scene, &header, "RankCaption", Lstrings::en("ランク", "Rank"), {-W / 2 + 50, 0}, {70, 40}, 18,
+               platform::Color::rgb8(190, 205, 230));
+    vp.userRankText = headerText("UserRank", -W / 2 + 110, 50, TextAnchor::MiddleLeft);
+    vp.userNameText = headerText("UserName", -W / 2 + 300, 300, TextAnchor::MiddleLeft);
+    vp.localPointText = headerText("LocalPoint", 120, 150, TextAnchor::MiddleRight);
+    vp.rankingPointText = headerText("RankingPoint", 280, 150, TextAnchor::MiddleRight);
+    vp.networkStateText = headerText("NetworkState", W / 2 - 50, 80, TextAnchor::MiddleCenter);
+
+    GameObject& pageName =
+        UiBuilder::panel(scene, &pages, "header_pageName",
+                         {0, H / 2 - ShellStyle::headerHeight - ShellStyle::pageNameHeight / 2},
+                         {W, ShellStyle::pageNameHeight}, ShellStyle::pageNameStrip)
+            .gameObject();
+    vm.header_pageName = &pageName;
+    vp.headerPageName =
+        &UiBuilder::label(scene, &pageName, "PageName", "", {0, 0}, {W - 40, ShellStyle::pageNameHeight}, 22,
+                          ShellStyle::bar, TextAnchor::MiddleLeft);
+
+    const Vec2 footerCentre{0, -H / 2 + ShellStyle::footerHeight / 2};
+    const Vec2 footerSize{W, ShellStyle::footerHeight};
+    GameObject& footerNews =
+        UiBuilder::panel(scene, &pages, "footer_withNews", footerCentre, footerSize, ShellStyle::bar)
+            .gameObject();
+    vm.footer_withNews = &footerNews;
+    UiBuilder::label(scene, &footerNews, "NewsText", "", {0, 0}, {W - 40, ShellStyle::footerHeight - 8}, 20,
+                     Color::white, TextAnchor::MiddleLeft);
+    GameObject& footerBack =
+        UiBuilder::panel(scene, &pages, "footer_onlyBackButton", footerCentre, footerSize, ShellStyle::bar)
+            .gameObject();
+    vm.footer_onlyBackButton = &footerBack;
+    shellButton(scene, &footerBack, "BackButton", Lstrings::en("戻る", "Back"), {-W / 2 + 100, 0}, {160, 42},
+                &qod)
+        .button.onClick.addListener([&vm] { vm.goPreviousPage(); });
+
+    // The view manager's own dialogs.
+    GameObject& dialogs = layer(scene, "Dialogs", ShellLayers::DIALOGS);
+    const Vec2 dialogSize{640, 400};
+    vm.agreement_dialog =
+        &closableDialog(scene, &dialogs, "agreement_dialog", Lstrings::en("利用規約", "Terms of Use"),
+                        dialogSize, &qod, [&vm] { vm.closeAgreementAndOpenUserInitDialog(); });
+    vm.userinit_dialog =
+        &closableDialog(scene, &dialogs, "userinit_dialog", Lstrings::en("お名前の入力", "Your Name"),
+                        dialogSize, &qod, [&vm] { vm.closeUserInitDialog(); });
+    vm.configDialog = &closableDialog(scene, &dialogs, "configDialog", Lstrings::en("設定", "Settings"),
+                                      dialogSize, &qod, [&vm] { vm.closeConfigDialog(); });
+    vm.dataMenuDialog = &closableDialog(scene, &dialogs, "dataMenuDialog", Lstrings::en("データ", "Data"),
+                                        dialogSize, &qod, [&vm] { vm.closeDataMenuDialog(); });
+    vm.extendExec_dialog = &closableDialog(scene, &dialogs, "extendExec_dialog",
+                                           Lstrings::en("アカウント引継ぎ", "Account Transfer"), dialogSize,
+                                           &qod, [&vm] { vm.closeExtendExecDialog(); });
+    vm.friendBoxExcessDialog =
+        &closableDialog(scene, &dialogs, "friendBoxExcessDialog", Lstrings::en("フレンド枠", "Friend Slots"),
+                        dialogSize, &qod, [&vm] { vm.closeFriendBoxExcessDialog(); });
+    GameObject& friendDetail =
+        closableDialog(scene, &dialogs, "friendDetailOrRemoveDialog", Lstrings::en("フレンド", "Friend"),
+                       dialogSize, &qod, [&vm] { vm.closeFriendDetailOrRemoveDialog(); });
+    vm.friendDetailOrRemoveDialog = &friendDetail;
+    vm.specific_friendDetailOrRemoveDialog =
+        &friendDetail.addComponent<userdata::FriendDetailOrRemoveDialog>();
+    vm.news_dialog = &closableDialog(scene, &dialogs, "news_dialog", Lstrings::en("お知らせ", "News"),
+                                     dialogSize, &qod, [&vm] { vm.closeNewsDialog(); });
+    vm.otherMenuDialog = &closableDialog(scene, &dialogs, "otherMenuDialog", Lstrings::en("その他", "Other"),
+                                         dialogSize, &qod, [&vm] { vm.closeOtherMenuDialog(); });
+    vm.plusEdit_confirmDialog =
+        &closableDialog(scene, &dialogs, "plusEdit_confirmDialog", Lstrings::en("確認", "Confirm"),
+                        dialogSize, &qod, [&vm] { vm.closePlusEditConfirmDialog(); });
+    GameObject& tutorial =
+        dialogFrame(scene, &dialogs, "tutorialDialog", Lstrings::en("チュートリアル", "Tutorial"), dialogSize)
+            .object;
+    vm.tutorialDialog = &tutorial.addComponent<TutorialDialog>();
+    DialogFrame profile =
+        dialogFrame(scene, &dialogs, "profileDialog", Lstrings::en("プロフィール", "Profile"), dialogSize);
+    shellButton(scene, &profile.panel, "CloseButton", Lstrings::en("閉じる", "Close"),
+                {0, -dialogSize.y / 2 + 46}, kButtonSize, &qod)
+        .button.onClick.addListener([popup = platform::Ref<GameObject>(&profile.object)] {
+            if (GameObject* p = popup.get()) p->setActive(false);
+        });
+    GameObject& profilePopup = profile.object;
+    pv.profileDialog = &profilePopup.addComponent<userdata::ProfilePage>();
+
+    // The persistent overlays, lowest first; the network-error dialog is on top
+    // so that it shows over a running load.
+    GameObject& overlays = layer(scene, "Overlays", ShellLayers::OVERLAYS);
+    for (auto [field, name] : {std::pair{&PersistentView::battleStartDialog, "battleStartDialog"},
+                               {&PersistentView::battleEndDialog, "battleEndDialog"},
+                               {&PersistentView::battleResultDialog, "battleResultDialog"},
+                               {&PersistentView::pollingWindow, "pollingWindow"}}) {
+        GameObject& placeholder = scene.createObject(name, &overlays);
+        placeholder.setActive(false);
+        pv.*field = &placeholder;
+    }
+    GameObject& connecting =
+        UiBuilder::panel(scene, &overlays, "netConnectingEffect", {W / 2 - 100, -H / 2 + 90}, {180, 40},
+                         ShellStyle::bar.withAlpha(0.85f), 12)
+            .gameObject();
+    connecting.getComponent<platform::Image>()->raycastTarget = false;
+    shellLabel(scene, &connecting, "Text", Lstrings::en("通信中…", "Connecting…"), {0, 0}, {170, 36}, 18,
+               Color::white)
+        .raycastTarget = false;
+    connecting.setActive(false);
+    pv.netConnectingEffect = &connecting;
+
+    pv.flagDoneDialog =
+        &closableDialog(scene, &overlays, "flagDoneDialog", Lstrings::en("達成", "Achievement"), dialogSize,
+                        &qod, [&vm] { vm.closeFlagDoneDialog(); });
+    pv.friendBoxExpanDialog = &closableDialog(scene, &overlays, "friendBoxExpanDialog",
+                                              Lstrings::en("フレンド枠の拡張", "More Friend Slots"),
+                                              dialogSize, &qod, [&vm] { vm.closeFriendBoxExpanDialog(); });
+    pv.backupResumeDialog = &dialogFrame(scene, &overlays, "backupResumeDialog",
+                                         Lstrings::en("中断データ", "Suspended Game"), kMessageDialog)
+                                 .object;
+
+    DialogFrame review =
+        dialogFrame(scene, &overlays, "preReviewWindow", Lstrings::en("レビュー", "Review"), kMessageDialog);
+    pv.preReviewWindow = &review.object;
+    vp.reviewWindowText = &UiBuilder::label(scene, &review.panel, "Text", "", {0, 10},
+                                            {kMessageDialog.x - 60, 150}, 22, ShellStyle::text);
+    GameObject& yesNo = UiBuilder::node(scene, &review.panel, "YesNoButton", {0, -kMessageDialog.y / 2 + 46},
+                                        {kMessageDialog.x, kButtonSize.y});
+    shellButton(scene, &yesNo, "YesButton", Lstrings::en("はい", "はい"), {-110, 0}, kButtonSize, &qod);
+    shellButton(scene, &yesNo, "NoButton", Lstrings::en("いいえ", "いいえ"), {110, 0}, kButtonSize, &qod);
+    vp.reviewWindowYesNoButton = &yesNo;
+    auto reviewClose = shellButton(scene, &review.panel, "CloseButton", Lstrings::en("閉じる", "閉じる"),
+                                   {0, -kMessageDialog.y / 2 + 46}, kButtonSize, &qod);
+    reviewClose.button.onClick.addListener([&vm] { vm.closePreReviewWindoweDialog(); });
+    vp.reviewWindowCloseButton = &reviewClose.object;
+
+    MessageDialog old = messageDialog(scene, &overlays, "userVersionOld_dialog",
+                                      Lstrings::en("データの更新", "Data Update"), &qod);
+    old.message.setText("");
+    old.message.gameObject().addComponent<BilingualLabel>().text =
+        Lstrings::en("サーバーに新しいデータがあります。<br>最新のデータを読み込みます。",
+                     "The server holds newer data.<br>Your data will be updated.");
+    old.button.button.onClick.addListener([&vm] { vm.userDataUpdate(); });
+    pv.userVersionOld_dialog = &old.object;
+    MessageDialog ok = messageDialog(scene, &overlays, "userVersionUpdateOk_dialog",
+                                     Lstrings::en("データの更新", "Data Update"), &qod);
+    ok.message.gameObject().addComponent<BilingualLabel>().text =
+        Lstrings::en("データを更新しました。", "Your data has been updated.");
+    ok.button.button.onClick.addListener([&vm] { vm.closeUserVersionUpdateOk_dialogDialog(); });
+    pv.userVersionUpdateOk_dialog = &ok.object;
+    MessageDialog ng = messageDialog(scene, &overlays, "userVersionUpdateNg_dialog",
+                                     Lstrings::en("データの更新", "Data Update"), &qod);
+    ng.message.gameObject().addComponent<BilingualLabel>().text =
+        Lstrings::en("データを更新できませんでした。<br>ネットワーク状況をご確認ください。",
+                     "Failed to update your data.<br>Please check the networking state");
+    ng.button.button.onClick.addListener([&vm] { vm.closeUserVersionUpdateNg_dialogDialog(); });
+    pv.userVersionUpdateNg_dialog = &ng.object;
+
+    DialogFrame maintenance = dialogFrame(scene, &overlays, "maintenanceDialog",
+                                          Lstrings::en("メンテナンス", "Maintenance"), kMessageDialog);
+    auto& maintenanceView = maintenance.object.addComponent<userdata::MaintenanceDialog>();
+    maintenanceView.message = &UiBuilder::label(scene, &maintenance.panel, "Message", "", {0, -10},
+                                                {kMessageDialog.x - 60, 180}, 22, ShellStyle::text);
+    maintenanceView.viewParam = &vp;
+    pv.maintenanceDialog = &maintenance.object;
+
+    // The loading overlay takes every press beneath it while it shows.
+    GameObject& loading =
+        UiBuilder::panel(scene, &overlays, "loadingWindow", {0, 0}, {W, H}, Color::rgb8(0, 0, 0, 90))
+            .gameObject();
+    const Vec2 badge{W / 2 - 150, -H / 2 + 84};
+    UiBuilder::panel(scene, &loading, "Badge", badge, {260, 56}, ShellStyle::bar.withAlpha(0.92f), 16);
+    UiBuilder::label(scene, &loading, "Text", "Now Loading...", badge, {240, 50}, 24, Color::white);
+    loading.setActive(false);
+    pv.loadingWindow = &loading;
+
+    MessageDialog networkNg =
+        messageDialog(scene, &overlays, "networkNgDialog", Lstrings::en("通信エラー", "Network Error"), &qod);
+    auto& networkNgView = networkNg.object.addComponent<userdata::NetworkNgDialog>();
+    networkNgView.message = &networkNg.message;
+    networkNgView.viewParam = &vp;
+    networkNg.button.button.onClick.addListener([&networkNgView] { networkNgView.close(); });
+    pv.networkNgDialog = &networkNg.object;
+
+    // The tap mark.
+    GameObject& tapLayer = layer(scene, "TapLayer", ShellLayers::TAP);
+    auto& particle = UiBuilder::panel(scene, &tapLayer, "TapParticle", {0, 0}, {28, 28},
+                                      Color::rgb8(255, 255, 255, 170), 14);
+    particle.raycastTarget = false;
+    particle.gameObject().setActive(false);
+    auto& tap = tagged(scene, "TapEffect").addComponent<TapEffect>();
+    tap.QOD = &qod;
+    tap.tapEffect = &particle.gameObject();
+
+    // The fade between pages, over everything.
+    GameObject& fadeObject = layer(scene, "Fade", ShellLayers::FADE);
+    auto& fade = fadeObject.addComponent<platform::ScreenFade>();
+    auto& fadeManager = fadeObject.addComponent<FadeManager>();
+    fadeManager.fade = &fade;
+    vm.fadeManager = &fadeManager;
+
+    ViewManagers::disables(vm.values());
+
+    s.qod = &qod;
+    s.viewManager = &vm;
+    s.viewParam = &vp;
+    s.persistentView = &pv;
+    s.audioManager = &audio;
+    s.fadeManager = &fadeManager;
+    s.forceRenderRate = &pacer;
+    s.saveManager = &save;
+    return s;
+}
+
+}  // namespace shell

@@ -1,0 +1,257 @@
+// The page shell as the app builds it: every singleton found by its tag, the
+// page and overlay objects in place, dialogs that show and close, the loading
+// overlay taking presses, and a rendered frame of a page under the overlays.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "framework/Const.hpp"
+#include "framework/LoadingProcessTree.hpp"
+#include "framework/Locale.hpp"
+#include "framework/QodSystem.hpp"
+#include "framework/UserLibrary.hpp"
+#include "platform/engine/HeadlessDriver.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/render/SdlRenderer.hpp"
+#include "platform/render/TtfFontService.hpp"
+#include "platform/services/AudioDevice.hpp"
+#include "platform/services/ImageCodec.hpp"
+#include "platform/services/MemorySettings.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/UiBuilder.hpp"
+#include "platform/ui/UiTree.hpp"
+#include "shell/AudioManager.hpp"
+#include "shell/PersistentView.hpp"
+#include "shell/ShellScene.hpp"
+#include "shell/VPT.hpp"
+#include "shell/ViewManager.hpp"
+#include "shell/ViewParam.hpp"
+#include "stages/AppStageCategory.hpp"
+#include "userdata/User.hpp"
+
+using namespace platform;
+using shell::VPT;
+
+namespace {
+
+class ShellSceneTest : public ::testing::Test {
+protected:
+    ShellSceneTest() {
+        framework::Const::setSystemLanguage(SystemLanguage::Japanese);
+        scene.setService<StoredSettings>(&settings);
+        scene.setService<Sleeper>(&sleeper);
+        scene.setService<AudioDevice>(&audio);
+        scene.setService<FontService>(&fonts);
+        shell = shell::buildShellScene(scene);
+        scene.finishBuild();
+        vm = shell.viewManager;
+        pv = shell.persistentView;
+    }
+    ~ShellSceneTest() override {
+        stages::AppStageCategory::stageCategories.reset();
+        framework::Const::setLocale(&framework::Locale::JA);
+    }
+
+    // The object under `parent` with that name, at any depth.
+    static GameObject* find(GameObject& parent, const std::string& name) {
+        for (size_t i = 0; i < parent.childCount(); ++i) {
+            GameObject& c = parent.child(i);
+            if (c.name() == name) return &c;
+            if (GameObject* g = find(c, name)) return g;
+        }
+        return nullptr;
+    }
+    void click(Vec2 at) {
+        events.push(InputEvent::pointer(InputEvent::Type::PointerDown, at));
+        events.push(InputEvent::pointer(InputEvent::Type::PointerUp, at));
+        driver.step();
+    }
+    void clickButton(GameObject& dialog, const std::string& button) {
+        GameObject* b = find(dialog, button);
+        ASSERT_NE(b, nullptr) << button;
+        click(b->transform().worldPosition());
+    }
+    std::shared_ptr<Texture> render() {
+        auto r = SdlRenderer::offscreen(960, 540);
+        DrawList list;
+        uitree::draw(scene, list, r->mapping(), fonts);
+        r->render(list);
+        return r->readPixels();
+    }
+    void changePage(const VPT* page) {
+        vm->pageChangeAction(page);
+        driver.step();
+    }
+
+    FakeClock clock;
+    Scene scene{&clock};
+    HeadlessDriver driver{scene, &clock};
+    FakeSleeper sleeper{clock};
+    MemorySettings settings;
+    AudioDevice audio{clock, AudioOutput::Silent};
+    TtfFontService fonts;
+    EventSystem events{scene};
+    shell::ShellScene shell;
+    shell::ViewManager* vm = nullptr;
+    shell::PersistentView* pv = nullptr;
+};
+
+TEST_F(ShellSceneTest, EverySingletonAndEveryPageAndOverlayObjectIsInPlace) {
+    for (const char* tag : {"ViewManager", "PrefabManager", "QodSystem", "ViewParam", "SpriteLib",
+                            "AudioManager", "SaveManager", "MaterialManager", "NewsManager"})
+        EXPECT_NE(scene.findWithTag(tag), nullptr) << tag;
+    EXPECT_EQ(shell.qod->viewParam.get(), shell.viewParam);
+    EXPECT_EQ(shell.qod->audioManager.get(), shell.audioManager);
+    EXPECT_TRUE(shell.audioManager->bgm_menu && shell.audioManager->bgm_in_game &&
+                shell.audioManager->bgm_clear);
+
+    ASSERT_EQ(vm->values().size(), 29u);
+    for (const auto& o : vm->values()) {
+        ASSERT_TRUE(o) << "a page object is missing";
+        EXPECT_FALSE(o->activeSelf()) << o->name();
+    }
+    for (auto field :
+         {&shell::PersistentView::battleEndDialog, &shell::PersistentView::battleResultDialog,
+          &shell::PersistentView::battleStartDialog, &shell::PersistentView::flagDoneDialog,
+          &shell::PersistentView::friendBoxExpanDialog, &shell::PersistentView::loadingWindow,
+          &shell::PersistentView::maintenanceDialog, &shell::PersistentView::networkNgDialog,
+          &shell::PersistentView::pollingWindow, &shell::PersistentView::userVersionOld_dialog,
+          &shell::PersistentView::userVersionUpdateNg_dialog,
+          &shell::PersistentView::userVersionUpdateOk_dialog, &shell::PersistentView::backupResumeDialog,
+          &shell::PersistentView::preReviewWindow, &shell::PersistentView::netConnectingEffect}) {
+        ASSERT_TRUE(pv->*field);
+        EXPECT_FALSE((pv->*field)->activeSelf()) << (pv->*field)->name();
+    }
+    EXPECT_TRUE(pv->profileDialog);
+    EXPECT_TRUE(vm->tutorialDialog && vm->specific_friendDetailOrRemoveDialog && vm->fadeManager);
+
+    vm->startProc();
+    driver.step();
+    EXPECT_TRUE(vm->logo->activeSelf());
+}
+
+TEST_F(ShellSceneTest, ThePageChangeShowsThePageWithItsHeaderAndFooter) {
+    changePage(&VPT::MAIN_MENU);
+    EXPECT_TRUE(vm->mainmenu->activeSelf());
+    EXPECT_TRUE(vm->background->activeSelf());
+    EXPECT_TRUE(vm->header->activeSelf());
+    EXPECT_FALSE(vm->logo->activeSelf());
+    changePage(&VPT::FRIEND_LIST);
+    EXPECT_FALSE(vm->mainmenu->activeSelf());
+    EXPECT_TRUE(vm->friendList->activeSelf());
+    ASSERT_TRUE(vm->footer_onlyBackButton->activeSelf());
+
+    clickButton(*vm->footer_onlyBackButton, "BackButton");
+    driver.run(20);
+    EXPECT_TRUE(vm->mainmenu->activeSelf()) << "the footer's back button goes back";
+}
+
+TEST_F(ShellSceneTest, TheNetworkErrorDialogShowsItsMessageAndClosesWithItsButton) {
+    changePage(&VPT::MAIN_MENU);
+    vm->openNetworkNgDialog("通信できませんでした。<br>ネットワーク状況をご確認ください。");
+    driver.step();
+    GameObject& dialog = *pv->networkNgDialog;
+    ASSERT_TRUE(dialog.activeSelf());
+    auto* message = find(dialog, "Message")->getComponent<Label>();
+    EXPECT_EQ(message->text(), "通信できませんでした。<br>ネットワーク状況をご確認ください。");
+
+    shell.viewParam->networkNgDialogMessage = "second";
+    driver.step();
+    EXPECT_EQ(message->text(), "second") << "refreshed while open";
+
+    clickButton(dialog, "OkButton");
+    EXPECT_FALSE(dialog.activeSelf());
+    EXPECT_TRUE(vm->mainmenu->activeSelf());
+}
+
+TEST_F(ShellSceneTest, DialogsCloseWithTheirButtonsAndTheTermsLeadToTheNameDialog) {
+    changePage(&VPT::TITLE);
+    vm->openAgreementDialog();
+    driver.step();
+    clickButton(*vm->agreement_dialog, "CloseButton");
+    EXPECT_FALSE(vm->agreement_dialog->activeSelf());
+    ASSERT_TRUE(vm->userinit_dialog->activeSelf());
+    clickButton(*vm->userinit_dialog, "CloseButton");
+    EXPECT_FALSE(vm->userinit_dialog->activeSelf());
+
+    vm->openUserVersionUpdateOk_dialogDialog();
+    driver.step();
+    clickButton(*pv->userVersionUpdateOk_dialog, "OkButton");
+    EXPECT_FALSE(pv->userVersionUpdateOk_dialog->activeSelf());
+
+    vm->openMaintenanceDialog(framework::Lstrings::en("ただいまメンテナンス中", "Under maintenance"));
+    driver.step();
+    EXPECT_EQ(find(*pv->maintenanceDialog, "Message")->getComponent<Label>()->text(),
+              "ただいまメンテナンス中");
+    shell.viewParam->maintenanceMessage.reset();
+    driver.step();
+    EXPECT_EQ(find(*pv->maintenanceDialog, "Message")->getComponent<Label>()->text(), "メンテナンス中です。");
+}
+
+TEST_F(ShellSceneTest, TheUserVersionButtonRunsTheUpdateAndWithoutAServerReportsFailure) {
+    vm->openUserVersionOld_dialogDialog();
+    driver.step();
+    clickButton(*pv->userVersionOld_dialog, "OkButton");
+    for (int i = 0; i < 400 && pv->loadingWindow->activeSelf(); ++i) driver.step();
+    EXPECT_FALSE(pv->loadingWindow->activeSelf());
+    EXPECT_FALSE(pv->userVersionOld_dialog->activeSelf());
+    EXPECT_TRUE(pv->userVersionUpdateNg_dialog->activeSelf());
+    EXPECT_FALSE(pv->userVersionUpdateOk_dialog->activeSelf());
+}
+
+TEST_F(ShellSceneTest, TheLoadingOverlayTakesEveryPressBeneathIt) {
+    changePage(&VPT::MAIN_MENU);
+    int clicks = 0;
+    auto parts =
+        UiBuilder::button(scene, vm->mainmenu.get(), "Probe", "probe", {0, 0}, {200, 60}, Color::white);
+    parts.button.onClick.addListener([&clicks] { ++clicks; });
+
+    vm->loadingCoroutine(1.0);
+    driver.step();
+    ASSERT_TRUE(pv->loadingWindow->activeSelf());
+    click({0, 0});
+    EXPECT_EQ(clicks, 0);
+
+    driver.run(static_cast<int>(1.2 / HeadlessDriver::kDefaultDelta));
+    ASSERT_FALSE(pv->loadingWindow->activeSelf());
+    click({0, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ShellSceneTest, ScreenshotOfAPageUnderTheLoadingOverlayAndTheNetworkErrorDialog) {
+    auto user = std::make_shared<userdata::User>();
+    user->identity.name = "はなこ";
+    user->growth.rank = 7;
+    shell.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
+    shell.qod->loadingProcessTree->completed = true;
+    auto category = std::make_shared<stages::AppStageCategory>();
+    category->stages = std::make_shared<stages::AppStageList>();
+    category->stages->push_back(std::make_shared<stages::AppStage>());
+    stages::AppStageCategory::stageCategories = std::make_shared<stages::AppStageCategoryList>();
+    stages::AppStageCategory::stageCategories->push_back(category);
+    changePage(&VPT::MAIN_MENU);
+    shell.viewParam->commonUpdates();
+    EXPECT_EQ(shell.viewParam->userNameText->text(), "はなこ");
+    vm->loadingCoroutine(10.0);
+    vm->openNetworkNgDialog("通信できませんでした。<br>ネットワーク状況をご確認ください。");
+    driver.step();
+    auto px = render();
+    ASSERT_TRUE(px);
+    const auto out = std::filesystem::path(::testing::TempDir()) / "shell-page-loading-network-error.png";
+    ASSERT_TRUE(ImageCodec::savePng(*px, out));
+
+    // The dialog's white panel in the middle; the page's light background at
+    // the edge, darkened by the two backdrops; the header bar at the top.
+    Color centre = px->pixel(480, 200);
+    EXPECT_GT(centre.r, 0.95f);
+    Color edge = px->pixel(20, 300);
+    EXPECT_LT(edge.r, shell::ShellStyle::background.r - 0.2f);
+    EXPECT_GT(edge.r, 0.1f);
+    Color header = px->pixel(480, 5);
+    EXPECT_LT(header.r, header.b) << "the header bar shows through, blue";
+}
+
+}  // namespace
