@@ -7,7 +7,9 @@
 #include "framework/QodSystem.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/services/AssetStore.hpp"
+#include "platform/ui/AdService.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/ReviewService.hpp"
 #include "platform/ui/ScreenFade.hpp"
 #include "shell/AudioManager.hpp"
 #include "shell/BilingualLabel.hpp"
@@ -24,6 +26,7 @@
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
 #include "userdata/AdminServiceManager.hpp"
+#include "userdata/AppConfiguration.hpp"
 #include "userdata/FriendDetailOrRemoveDialog.hpp"
 #include "userdata/GoogleAds.hpp"
 #include "userdata/MaintenanceDialog.hpp"
@@ -338,8 +341,10 @@ ShellScene buildShellScene(Scene& scene) {
                                             {kMessageDialog.x - 60, 150}, 22, ShellStyle::text);
     GameObject& yesNo = UiBuilder::node(scene, &review.panel, "YesNoButton", {0, -kMessageDialog.y / 2 + 46},
                                         {kMessageDialog.x, kButtonSize.y});
-    shellButton(scene, &yesNo, "YesButton", Lstrings::en("はい", "はい"), {-110, 0}, kButtonSize, &qod);
-    shellButton(scene, &yesNo, "NoButton", Lstrings::en("いいえ", "いいえ"), {110, 0}, kButtonSize, &qod);
+    shellButton(scene, &yesNo, "YesButton", Lstrings::en("はい", "はい"), {-110, 0}, kButtonSize, &qod)
+        .button.onClick.addListener([&vm] { vm.onReviewPositiveButton(); });
+    shellButton(scene, &yesNo, "NoButton", Lstrings::en("いいえ", "いいえ"), {110, 0}, kButtonSize, &qod)
+        .button.onClick.addListener([&vm] { vm.onReviewNegativeButton(); });
     vp.reviewWindowYesNoButton = &yesNo;
     auto reviewClose = shellButton(scene, &review.panel, "CloseButton", Lstrings::en("閉じる", "閉じる"),
                                    {0, -kMessageDialog.y / 2 + 46}, kButtonSize, &qod);
@@ -410,6 +415,14 @@ ShellScene buildShellScene(Scene& scene) {
     auto& fadeManager = fadeObject.addComponent<FadeManager>();
     fadeManager.fade = &fade;
     vm.fadeManager = &fadeManager;
+
+    // The stand-ins of the ad service and the store's review flow, over everything.
+    auto& adService = scene.createObject("AdService").addComponent<platform::AdService>();
+    adService.settings.failLoads = userdata::AppConfiguration::get("AdLoadFails", "0") == "1";
+    adService.settings.failShows = userdata::AppConfiguration::get("AdShowFails", "0") == "1";
+    auto& reviewService = scene.createObject("ReviewService").addComponent<platform::ReviewService>();
+    reviewService.settings.failRequests = userdata::AppConfiguration::get("ReviewRequestFails", "0") == "1";
+    ads.viewParam = &vp;
 
     ViewManagers::disables(vm.values());
 

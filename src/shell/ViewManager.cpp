@@ -9,6 +9,7 @@
 #include "framework/QodSystem.hpp"
 #include "framework/UserLibrary.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/ui/Label.hpp"
 #include "shell/AudioManager.hpp"
 #include "shell/FadeManager.hpp"
 #include "shell/PersistentView.hpp"
@@ -294,8 +295,41 @@ void ViewManager::closePollingDialog() {
     switchTo(overlay(persistentView, &PersistentView::pollingWindow), false);
 }
 
+namespace {
+// Japanese in every locale.
+constexpr const char* kReviewQuestion = "プレイ頂きありがとうございます！<br>楽しんでいただけていますか？";
+constexpr const char* kReviewThanks =
+    "ありがとうございます〜！<br>励みになります。<br>よろしければレビューをお願いします。";
+constexpr const char* kReviewSorry =
+    "残念。。<br>ぜひ、改善要望を Twitter や <br>Web ページでお知らせ下さい〜";
+constexpr double kReviewDelay = 2.5;
+}  // namespace
+
+void ViewManager::showReviewStep(const char* text, bool question) {
+    if (!viewParam) return;
+    if (viewParam->reviewWindowText) viewParam->reviewWindowText->setText(text);
+    switchTo(viewParam->reviewWindowYesNoButton, question);
+    switchTo(viewParam->reviewWindowCloseButton, !question);
+}
+
 void ViewManager::openPreReviewWindowDialog() {
+    showReviewStep(kReviewQuestion, true);
     switchTo(overlay(persistentView, &PersistentView::preReviewWindow), true);
+}
+
+void ViewManager::onReviewPositiveButton() {
+    showReviewStep(kReviewThanks, false);
+    loadingCoroutine([](ViewManager* self) -> Task {
+        co_await platform::waitSeconds(kReviewDelay);
+        if (userdata::StoreReviewManager* review = self->storeReviewManager.get()) {
+            Task flow = review->reviewShowTask();
+            co_await flow;
+        }
+    }(this));
+}
+
+void ViewManager::onReviewNegativeButton() {
+    showReviewStep(kReviewSorry, false);
 }
 void ViewManager::closePreReviewWindoweDialog() {
     switchTo(overlay(persistentView, &PersistentView::preReviewWindow), false);

@@ -148,9 +148,12 @@ public:
     void closeBackupResumeDialog();
     void openPollingDialog();
     void closePollingDialog();
-    // Also sets the window's texts and buttons.
+    // The review question: its text, the yes/no buttons on, the close button off.
     virtual void openPreReviewWindowDialog();
     void closePreReviewWindoweDialog();
+    // Yes: thanks, then the store's review flow 2.5 s later under the loading overlay.
+    void onReviewPositiveButton();
+    void onReviewNegativeButton();
     void openFlagDoneDialog();
     void closeFlagDoneDialog();
     void openFriendBoxExpanDialog();
@@ -214,6 +217,7 @@ protected:
 
 private:
     void pageChangeStart(const VPT* toPage);
+    void showReviewStep(const char* text, bool question);
     std::vector<SceneObject> values_;
 };
 

@@ -1,9 +1,86 @@
 #include "userdata/AdsenseType.hpp"
 
+#include <algorithm>
+
+#include "framework/Const.hpp"
+#include "framework/OsType.hpp"
+#include "framework/QodSystem.hpp"
+#include "shell/ViewManager.hpp"
+#include "userdata/GoogleAds.hpp"
+#include "userdata/RemoteProperty.hpp"
+#include "userdata/User.hpp"
+
 namespace userdata {
 
-platform::Task AdsenseType::showNothing(shell::ViewManager&) {
+using platform::Task;
+
+namespace {
+
+constexpr int kReviewQuestionAt = 8;
+
+std::shared_ptr<User> userOf(shell::ViewManager& vm) {
+    return vm.QOD ? vm.QOD->usr() : nullptr;
+}
+
+}  // namespace
+
+bool AdsenseType::rule(int counter, int modulus, const std::vector<int>& list) {
+    // -1 would overflow for the lowest counter; every remainder by it is 0.
+    const int position = modulus == 0 ? counter : modulus == -1 ? 0 : counter % modulus;
+    return std::find(list.begin(), list.end(), position) != list.end();
+}
+
+bool AdsenseType::skipRule(int raisedCount) {
+    return rule(raisedCount, RemoteProperty::adSkipBumbo, RemoteProperty::adSkipBunshi);
+}
+
+bool AdsenseType::switchRule(int pressCounter) {
+    const bool android = framework::Const::osType() == &framework::OsType::ANDROID;
+    return rule(pressCounter, RemoteProperty::adRewardInterSwitchBumbo,
+                android ? RemoteProperty::adRewardInterSwitchBunshiAndroid
+                        : RemoteProperty::adRewardInterSwitchBunshi);
+}
+
+Task AdsenseType::noop() {
     co_return;
+}
+
+Task AdsenseType::rewardItem(shell::ViewManager& vm) {
+    GoogleAds* ads = vm.googleAds.get();
+    if (!ads) co_return;
+    ads->RequestRewardItem();
+    Task show = ads->showRewardItem();
+    co_await show;
+}
+
+Task AdsenseType::interstitialNeeded(shell::ViewManager& vm) {
+    GoogleAds* ads = vm.googleAds.get();
+    if (!ads) co_return;
+    ads->RequestInterStitial();
+    Task show = ads->showInterStitial();
+    co_await show;
+}
+
+Task AdsenseType::interstitialRoutine(shell::ViewManager& vm) {
+    auto user = userOf(vm);
+    if (!user) co_return;
+    const int count = ++user->history.routineAdsCount;
+    if (skipRule(count)) co_return;
+    Task needed = interstitialNeeded(vm);
+    co_await needed;
+}
+
+Task AdsenseType::interstitialPositive(shell::ViewManager& vm) {
+    auto user = userOf(vm);
+    if (!user) co_return;
+    const int count = ++user->history.positiveAdsCount;
+    if (count == kReviewQuestionAt) {
+        vm.openPreReviewWindowDialog();
+        co_return;
+    }
+    if (skipRule(count)) co_return;
+    Task needed = interstitialNeeded(vm);
+    co_await needed;
 }
 
 }  // namespace userdata
