@@ -19,18 +19,40 @@ Component* handlerFrom(GameObject* g) {
     return nullptr;
 }
 
-Component* dragHandlerFrom(GameObject* g) {
+bool wantsDrag(const Component& c) {
+    auto* d = dynamic_cast<const DragHandler*>(&c);
+    return d && d->wantsDrag();
+}
+
+// The object that takes an event of kind H: the first one, from g upward,
+// with an enabled component implementing H.
+template <class H>
+GameObject* targetFrom(GameObject* g) {
+    Component* c = handlerFrom<H>(g);
+    return c ? &c->gameObject() : nullptr;
+}
+
+GameObject* dragTargetFrom(GameObject* g) {
     for (; g; g = g->parent())
         for (auto& c : g->components())
-            if (c->isActiveAndEnabled() && !c->destroyRequested())
-                if (auto* d = dynamic_cast<DragHandler*>(c.get()); d && d->wantsDrag()) return c.get();
+            if (c->isActiveAndEnabled() && !c->destroyRequested() && wantsDrag(*c)) return g;
     return nullptr;
 }
 
-template <class H>
-H* as(const Ref<Component>& r) {
-    Component* c = r.get();
-    return c && c->isActiveAndEnabled() ? dynamic_cast<H*>(c) : nullptr;
+// Calls f on every enabled component of the target that implements H, in
+// order, so a touch look and a button on one object both hear the event. The
+// handlers are listed first: a handler may add or remove components.
+template <class H, class F>
+void deliver(const Ref<GameObject>& target, F f, bool dragOnly = false) {
+    GameObject* g = target.get();
+    if (!g) return;
+    std::vector<Ref<Component>> handlers;
+    for (auto& c : g->components())
+        if (dynamic_cast<H*>(c.get()) && (!dragOnly || wantsDrag(*c))) handlers.emplace_back(c.get());
+    for (auto& r : handlers) {
+        Component* c = r.get();
+        if (c && c->isActiveAndEnabled() && !c->destroyRequested()) f(*dynamic_cast<H*>(c));
+    }
 }
 }  // namespace
 
@@ -66,22 +88,24 @@ void EventSystem::dispatch() {
 void EventSystem::moveTo(Vec2 p) {
     PointerEventData data{p, p - pointer_, pressPosition_};
     pointer_ = p;
-    Component* hover = handlerFrom<PointerEnterHandler>(objectAt(p));
+    GameObject* hover = targetFrom<PointerEnterHandler>(objectAt(p));
     if (hover != hover_.get()) {
-        if (auto* old = as<PointerExitHandler>(hover_)) old->onPointerExit(data);
+        deliver<PointerExitHandler>(hover_, [&](PointerExitHandler& h) { h.onPointerExit(data); });
         hover_.reset(hover);
-        if (auto* now = as<PointerEnterHandler>(hover_)) now->onPointerEnter(data);
+        deliver<PointerEnterHandler>(hover_, [&](PointerEnterHandler& h) { h.onPointerEnter(data); });
     }
     if (!pressed_) return;
     if (!dragging_ && dragHandler_) {
         Vec2 d = p - pressPosition_;
         if (std::sqrt(d.x * d.x + d.y * d.y) >= kDragThreshold) {
             dragging_ = true;
-            if (auto* h = as<DragHandler>(dragHandler_)) h->onBeginDrag(data);
+            deliver<DragHandler>(
+                dragHandler_, [&](DragHandler& h) { h.onBeginDrag(data); }, true);
         }
     }
     if (dragging_)
-        if (auto* h = as<DragHandler>(dragHandler_)) h->onDrag(data);
+        deliver<DragHandler>(
+            dragHandler_, [&](DragHandler& h) { h.onDrag(data); }, true);
 }
 
 void EventSystem::handle(const InputEvent& e) {
@@ -97,26 +121,28 @@ void EventSystem::handle(const InputEvent& e) {
             dragging_ = false;
             pressPosition_ = e.position;
             GameObject* hit = objectAt(e.position);
-            downHandler_.reset(handlerFrom<PointerDownHandler>(hit));
-            upHandler_.reset(handlerFrom<PointerUpHandler>(hit));
-            clickHandler_.reset(handlerFrom<PointerClickHandler>(hit));
-            dragHandler_.reset(dragHandlerFrom(hit));
+            downHandler_.reset(targetFrom<PointerDownHandler>(hit));
+            upHandler_.reset(targetFrom<PointerUpHandler>(hit));
+            clickHandler_.reset(targetFrom<PointerClickHandler>(hit));
+            dragHandler_.reset(dragTargetFrom(hit));
             Component* keyboard = handlerFrom<KeyboardHandler>(hit);
             select(keyboard ? &keyboard->gameObject() : nullptr);
             PointerEventData data{e.position, {}, e.position};
-            if (auto* h = as<PointerDownHandler>(downHandler_)) h->onPointerDown(data);
+            deliver<PointerDownHandler>(downHandler_, [&](PointerDownHandler& h) { h.onPointerDown(data); });
             break;
         }
         case T::PointerUp: {
             if (e.position.x != pointer_.x || e.position.y != pointer_.y) moveTo(e.position);
             PointerEventData data{e.position, {}, pressPosition_};
             pressed_ = false;
-            if (auto* h = as<PointerUpHandler>(upHandler_)) h->onPointerUp(data);
+            deliver<PointerUpHandler>(upHandler_, [&](PointerUpHandler& h) { h.onPointerUp(data); });
             if (dragging_) {
-                if (auto* h = as<DragHandler>(dragHandler_)) h->onEndDrag(data);
+                deliver<DragHandler>(
+                    dragHandler_, [&](DragHandler& h) { h.onEndDrag(data); }, true);
             } else if (clickHandler_ &&
-                       clickHandler_.get() == handlerFrom<PointerClickHandler>(objectAt(e.position))) {
-                if (auto* h = as<PointerClickHandler>(clickHandler_)) h->onPointerClick(data);
+                       clickHandler_.get() == targetFrom<PointerClickHandler>(objectAt(e.position))) {
+                deliver<PointerClickHandler>(clickHandler_,
+                                             [&](PointerClickHandler& h) { h.onPointerClick(data); });
             }
             dragging_ = false;
             downHandler_.reset();

@@ -1,8 +1,9 @@
 #pragma once
 // Turns queued input events into calls on the UI's handlers, once per frame
 // in the scene's input step. The pointer reaches the topmost raycast target
-// under it; each kind of event goes to the first component implementing its
-// handler on that object or above it. The keyboard goes to the selected
+// under it; each kind of event goes to the first object, from that one
+// upward, with a component implementing its handler, and there to every
+// enabled component that implements it, in component order. The keyboard goes to the selected
 // object (the last pressed KeyboardHandler; pressing elsewhere deselects).
 // Game code can also ask which keys are held or were pressed this frame.
 
@@ -58,8 +59,8 @@ private:
     bool pressed_ = false;
     bool dragging_ = false;
     bool pressedThisFrame_ = false;
-    // The handlers of the current hover and press.
-    Ref<Component> hover_, downHandler_, upHandler_, clickHandler_, dragHandler_;
+    // The objects taking the current hover and press.
+    Ref<GameObject> hover_, downHandler_, upHandler_, clickHandler_, dragHandler_;
     Ref<GameObject> selected_;
     std::set<Key> held_, pressedKeys_, releasedKeys_;
 };

@@ -329,6 +329,59 @@ TEST(Dispatch, EnterAndExitFollowThePointerAcrossButtons) {
     EXPECT_EQ(log, (std::vector<std::string>{"enter A", "exit A", "enter B", "exit B"}));
 }
 
+// Notes every pointer event it hears, under its name.
+struct Listener : Component,
+                  PointerDownHandler,
+                  PointerUpHandler,
+                  PointerClickHandler,
+                  PointerEnterHandler,
+                  PointerExitHandler,
+                  DragHandler {
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    bool drags = true;
+    void note(const char* what) { log->push_back(name + " " + what); }
+    void onPointerDown(const PointerEventData&) override { note("down"); }
+    void onPointerUp(const PointerEventData&) override { note("up"); }
+    void onPointerClick(const PointerEventData&) override { note("click"); }
+    void onPointerEnter(const PointerEventData&) override { note("enter"); }
+    void onPointerExit(const PointerEventData&) override { note("exit"); }
+    bool wantsDrag() const override { return drags; }
+    void onBeginDrag(const PointerEventData&) override { note("begin"); }
+    void onDrag(const PointerEventData&) override {}
+    void onEndDrag(const PointerEventData&) override { note("end"); }
+};
+
+TEST(Dispatch, EveryHandlerOnTheTargetObjectHearsTheEventInComponentOrder) {
+    UiHarness ui;
+    std::vector<std::string> log;
+    int clicks = 0;
+    ButtonParts b = countedButton(ui.scene, nullptr, "B", {0, 0}, clicks);
+    for (const char* name : {"first", "second", "off"}) {
+        Listener& l = b.object.addComponent<Listener>();
+        l.log = &log;
+        l.name = name;
+    }
+    auto listeners = b.object.getComponents<Listener>();
+    listeners[1]->drags = false;
+    listeners[2]->setEnabled(false);
+    ui.scene.finishBuild();
+
+    ui.move({0, 0});
+    ui.tap({0, 0});
+    ui.move({0, 200});
+    EXPECT_EQ(clicks, 1) << "the button on the same object still clicks";
+    EXPECT_EQ(log, (std::vector<std::string>{"first enter", "second enter", "first down", "second down",
+                                             "first up", "second up", "first click", "second click",
+                                             "first exit", "second exit"}));
+
+    log.clear();
+    ui.drag({0, 0}, {60, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"first enter", "second enter", "first down", "second down",
+                                             "first begin", "first up", "second up", "first end"}))
+        << "a drag goes only to the handlers that want it, and ends without a click";
+}
+
 TEST(Button, TintsItsTargetGraphicWhilePressed) {
     UiHarness ui;
     int clicks = 0;
