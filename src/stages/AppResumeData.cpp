@@ -1,5 +1,7 @@
 #include "stages/AppResumeData.hpp"
 
+#include "framework/DateTime.hpp"
+#include "framework/TamvoksNumbers.hpp"
 #include "stages/AppStageCategory.hpp"
 #include "stages/crossword/CwResumeData.hpp"
 
@@ -7,6 +9,10 @@ namespace stages {
 
 std::shared_ptr<AppStage> AppResumeData::appStage() const {
     return AppStages::toStage(clStageKey);
+}
+
+void AppResumeData::clearedYmdStamp() {
+    clearedYmd = framework::Tamvoks::toyyyyMMddHHmmss(framework::DateTime::now());
 }
 
 void AppResumeData::fields(framework::JsonIO& io) {

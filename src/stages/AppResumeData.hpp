@@ -21,6 +21,10 @@ public:
 
     virtual bool cleared() const { return !clearedYmd.empty(); }
     virtual float time() const { return 0; }
+    // Cleared or given up.
+    bool ended() const { return cleared() || retired; }
+    // Sets clearedYmd to the device's local time now.
+    void clearedYmdStamp();
     // The stage played, found in the catalogue; null when it is not there.
     std::shared_ptr<AppStage> appStage() const;
 

@@ -2,7 +2,9 @@
 
 namespace stages {
 
-std::string LineStringables::escape(const std::string& text) {
+namespace {
+
+std::string escapeField(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -32,6 +34,17 @@ std::string LineStringables::escape(const std::string& text) {
                 out += c;
         }
     }
+    return out;
+}
+
+}  // namespace
+
+const std::function<std::string(const std::string&)> LineStringables::convertFunc = escapeField;
+
+std::vector<std::string> LineStringables::escape(const std::vector<std::string>& texts) {
+    std::vector<std::string> out;
+    out.reserve(texts.size());
+    for (const auto& t : texts) out.push_back(convertFunc(t));
     return out;
 }
 

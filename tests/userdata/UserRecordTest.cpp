@@ -139,7 +139,7 @@ TEST_F(UserRecordTest, TheJsonHoldsTheWrittenFieldsInDeclarationOrderAndNothingE
           "resumeBestTimeDatasValueForSave", "resumeDatasKeyForSave", "resumeDatasValueForSave",
           "resumeSaveDatas"}},
         {Json::json_pointer("/appHistory/resumeDatasValueForSave/0"),
-         {"clearedYmd", "clStageKey", "retired", "userId"}},
+         {"clearedYmd", "clStageKey", "retired", "userId", "wordFrames"}},
         {Json::json_pointer("/appServerPresent"), {"sendFailPresents"}},
         {Json::json_pointer("/localOnlySave"),
          {"category2categoryLines", "category2stages", "category2clearedStagesCount", "keysForImageSave",

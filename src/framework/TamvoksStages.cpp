@@ -1,0 +1,61 @@
+#include "framework/TamvoksStages.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/engine/Log.hpp"
+#include "stages/AppSettings.hpp"
+
+namespace framework::Tamvoks {
+
+std::shared_ptr<stages::AppStage> toStage(const std::string& line,
+                                          const std::shared_ptr<stages::AppStageCategory>& category) {
+    try {
+        auto stage = stages::AppSettings::stageSupplyFromCategoryAndLine()(category, line);
+        if (stage) return stage;
+        platform::Log::error("stage not made");
+    } catch (const std::exception& e) {
+        platform::Log::error(e.what());
+    } catch (...) {
+        platform::Log::error("stage not made");
+    }
+    platform::Log::error(line);
+    return nullptr;
+}
+
+stages::AppStageList toStages(const std::vector<std::string>& lines,
+                              const std::shared_ptr<stages::AppStageCategory>& category) {
+    stages::AppStageList out;
+    for (const auto& line : lines)
+        if (auto s = toStage(line, category)) out.push_back(std::move(s));
+    return out;
+}
+
+std::shared_ptr<stages::AppStageCategory> toCategory(const std::string& line) {
+    try {
+        if (auto c = stages::AppSettings::categorySupplyFromLine()(line)) return c;
+    } catch (...) {
+    }
+    platform::Log::error("category生成失敗 " + line);
+    return nullptr;
+}
+
+void createChain(const stages::AppStageList& stages,
+                 const std::shared_ptr<stages::AppStageCategory>& category) {
+    for (size_t i = 0; i < stages.size(); ++i) {
+        if (!stages[i]) continue;
+        stages[i]->category = category;
+        if (i > 0) stages[i]->availableFrom.push_back(stages[i - 1]);
+    }
+}
+
+void addIfKeyNotExistsTo(const std::shared_ptr<stages::AppStageCategory>& category,
+                         stages::AppStageCategoryList& list) {
+    if (!category) return;
+    const bool held = std::any_of(list.begin(), list.end(), [&](const auto& c) {
+        return c && c->categoryKey == category->categoryKey;
+    });
+    if (!held) list.push_back(category);
+}
+
+}  // namespace framework::Tamvoks

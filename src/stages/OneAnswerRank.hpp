@@ -1,0 +1,37 @@
+#pragma once
+// The grade of one quiz answer, with the icon frame it earns.
+
+#include <memory>
+#include <string_view>
+
+#include "framework/VelmoraEnum.hpp"
+#include "shell/SpriteLib.hpp"
+
+namespace stages {
+
+class OneAnswerRank : public framework::VelmoraEnum<OneAnswerRank> {
+public:
+    static const OneAnswerRank SP, S, A, B, C;
+    VELMORA_VALUES(OneAnswerRank, &SP, &S, &A, &B, &C)
+
+    using Frame = std::shared_ptr<platform::Sprite> shell::SpriteLib::*;
+
+    std::string_view rankText;
+    Frame frame;
+
+    std::shared_ptr<platform::Sprite> spriteFunc(const shell::SpriteLib& spriteLib) const {
+        return spriteLib.*frame;
+    }
+
+private:
+    friend framework::VelmoraEnum<OneAnswerRank>;
+    constexpr OneAnswerRank(std::string_view name, std::string_view rankText, Frame frame)
+        : VelmoraEnum(name), rankText(rankText), frame(frame) {}
+};
+VELMORA_VALUE(OneAnswerRank, SP, "S+", &shell::SpriteLib::frameRainbow);
+VELMORA_VALUE(OneAnswerRank, S, "S", &shell::SpriteLib::frameGold);
+VELMORA_VALUE(OneAnswerRank, A, "A", &shell::SpriteLib::frameSilver);
+VELMORA_VALUE(OneAnswerRank, B, "B", &shell::SpriteLib::frameBronze);
+VELMORA_VALUE(OneAnswerRank, C, "", &shell::SpriteLib::frameNormal);
+
+}  // namespace stages
