@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "server/ApiServer.hpp"
+#include "server/OfficialCatalogue.hpp"
 
 namespace {
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
+        server::OfficialCatalogue::seed(server::DataFolder(options.dataDir));
         server::ApiServer api(options);
         int port = api.start();
         std::cout << "listening on " << options.host << ":" << port << std::endl;

@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "app/Options.hpp"
 #include "app/ScriptRunner.hpp"
@@ -26,12 +28,12 @@
 #include "platform/services/Random.hpp"
 #include "platform/services/SdlClipboard.hpp"
 #include "platform/services/SqliteSettings.hpp"
+#include "platform/services/SystemBrowser.hpp"
 #include "platform/services/SystemLanguage.hpp"
 #include "platform/services/SystemReachability.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/UiTree.hpp"
 #include "shell/ShellScene.hpp"
-#include "shell/ViewManager.hpp"
 #include "userdata/AppConfiguration.hpp"
 #include "userdata/RemoteProperty.hpp"
 #include "userdata/ServerRoots.hpp"
@@ -137,6 +139,7 @@ int run(int argc, char** argv) {
         SystemReachability reachability(hostOf(userdata::ServerRoots::appRoot()));
         AudioDevice audio(realClock, opts.headless ? AudioOutput::Silent : AudioOutput::System);
         SdlClipboard clipboard;
+        SystemBrowser browser;
         Random random;
         DetectedLanguage language = detectSystemLanguage();
         if (opts.lang)
@@ -153,6 +156,7 @@ int run(int argc, char** argv) {
         scene.setService<Reachability>(&reachability);
         scene.setService<AudioDevice>(&audio);
         scene.setService<Clipboard>(&clipboard);
+        scene.setService<Browser>(&browser);
         scene.setService<Random>(&random);
         scene.setService<DetectedLanguage>(&language);
         scene.setService<framework::DeepLink>(&openingLink);
@@ -186,9 +190,8 @@ int run(int argc, char** argv) {
             renderer->present();
         });
 
-        shell::ShellScene shellScene = shell::buildShellScene(scene);
+        shell::buildShellScene(scene);
         scene.finishBuild();
-        shellScene.viewManager->startProc();
 
         bool vsync = !scene.vsync();
         double last = realClock.now();
@@ -202,6 +205,9 @@ int run(int argc, char** argv) {
             lastFrame = opts.frames && ran + 1 >= *opts.frames;
             double delta = HeadlessDriver::kDefaultDelta;
             if (opts.headless) {
+                // Game time runs far ahead of the network headless; a short real
+                // wait while requests are out keeps replies inside their time-out.
+                if (http.pendingCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 fakeClock.advance(delta);
             } else {
                 double now = realClock.now();

@@ -45,7 +45,10 @@ void createChain(const stages::AppStageList& stages,
     for (size_t i = 0; i < stages.size(); ++i) {
         if (!stages[i]) continue;
         stages[i]->category = category;
-        if (i > 0) stages[i]->availableFrom.push_back(stages[i - 1]);
+        // Chaining the same stages again (a reload that kept them) adds nothing.
+        auto& from = stages[i]->availableFrom;
+        if (i > 0 && std::find(from.begin(), from.end(), stages[i - 1]) == from.end())
+            from.push_back(stages[i - 1]);
     }
 }
 

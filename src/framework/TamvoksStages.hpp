@@ -22,7 +22,7 @@ namespace framework::Tamvoks {
 // error log) when it cannot be read.
 [[nodiscard]] std::shared_ptr<stages::AppStageCategory> toCategory(const std::string& line);
 // Gives each stage the category; from the second stage on, the stage before
-// it is appended to those that unlock it.
+// it is appended to those that unlock it, unless it is there already.
 void createChain(const stages::AppStageList& stages,
                  const std::shared_ptr<stages::AppStageCategory>& category);
 // Appends the category unless it is null or the list holds one of the same key.

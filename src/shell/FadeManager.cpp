@@ -1,6 +1,7 @@
 #include "shell/FadeManager.hpp"
 
-#include <memory>
+#include <algorithm>
+#include <cstdint>
 
 #include "platform/ui/ScreenFade.hpp"
 #include "shell/PersistentView.hpp"
@@ -13,13 +14,12 @@ platform::Task FadeManager::fadeAction(std::function<void()> action, double time
         if (action) action();
         co_return;
     }
-    // Shared with the fade's own task, which may outlive this one.
-    auto covered = std::make_shared<bool>(false);
-    fade->startFade(time, [covered, action = std::move(action)] {
-        if (action) action();
-        *covered = true;
-    });
-    co_await platform::waitUntil([covered] { return *covered; });
+    // The fade only marks its covered moment; the action runs here, so the
+    // fade's own task, which outlives this one, holds no state of ours.
+    const uint64_t ticket = ++fadeRequests_;
+    fade->startFade(time, [this, ticket] { coveredTicket_ = std::max(coveredTicket_, ticket); });
+    co_await platform::waitUntil([this, ticket] { return coveredTicket_ >= ticket; });
+    if (action) action();
 }
 
 void FadeManager::visitRefs(platform::RefVisitor& v) {

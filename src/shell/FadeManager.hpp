@@ -1,6 +1,7 @@
 #pragma once
 // Page changes behind a full-screen fade.
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/engine/Component.hpp"
@@ -28,6 +29,10 @@ public:
 
 protected:
     void visitRefs(platform::RefVisitor& v) override;
+
+private:
+    uint64_t fadeRequests_ = 0;
+    uint64_t coveredTicket_ = 0;
 };
 
 }  // namespace shell

@@ -84,9 +84,12 @@ FriendDetailPrefab& FriendDetailPrefab::buildTemplate(platform::Scene& scene, pl
     FriendDetailPrefab& prefab = row.addComponent<FriendDetailPrefab>();
     prefab.frame = &border.gameObject();
     prefab.friendName = text("friendName", left, 26, 460, 26, Color::white, TextAnchor::MiddleLeft);
+    // Names and comments are shown as their players typed them, never as markup.
+    prefab.friendName->richText = false;
     prefab.rank = text("rank", kSize.x / 2 - 24 - 220, 26, 220, 22, Color::rgb8(255, 214, 120),
                        TextAnchor::MiddleRight);
     prefab.comment = text("comment", left, -4, 700, 20, Color::rgb8(200, 208, 224), TextAnchor::MiddleLeft);
+    prefab.comment->richText = false;
     prefab.lastLogin =
         text("lastLogin", left, -32, 700, 19, Color::rgb8(170, 180, 200), TextAnchor::MiddleLeft);
     return prefab;

@@ -15,22 +15,32 @@
 #include "shell/BilingualLabel.hpp"
 #include "shell/ButtonAudioCreator.hpp"
 #include "shell/FadeManager.hpp"
+#include "shell/FlagDoneDialog.hpp"
 #include "shell/ForceRenderRate.hpp"
+#include "shell/LogoPage.hpp"
+#include "shell/MainMenuPage.hpp"
+#include "shell/OtherMenuDialog.hpp"
 #include "shell/PersistentView.hpp"
 #include "shell/PrefabManager.hpp"
 #include "shell/SpriteLib.hpp"
 #include "shell/StandInSounds.hpp"
 #include "shell/TapEffect.hpp"
+#include "shell/TitlePage.hpp"
 #include "shell/TutorialDialog.hpp"
+#include "shell/TutorialManager.hpp"
+#include "shell/UserInitDialog.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
 #include "userdata/AdminServiceManager.hpp"
+#include "userdata/AgreementDialog.hpp"
 #include "userdata/AppConfiguration.hpp"
+#include "userdata/FooterWithNews.hpp"
 #include "userdata/FriendDetailOrRemoveDialog.hpp"
 #include "userdata/GoogleAds.hpp"
 #include "userdata/MaintenanceDialog.hpp"
 #include "userdata/NetworkNgDialog.hpp"
+#include "userdata/NewsDialog.hpp"
 #include "userdata/NewsManager.hpp"
 #include "userdata/ProfilePage.hpp"
 #include "userdata/RankingManager.hpp"
@@ -95,10 +105,11 @@ MessageDialog messageDialog(Scene& scene, GameObject* parent, std::string name, 
 
 // A dialog frame with a close button that runs `close`.
 GameObject& closableDialog(Scene& scene, GameObject* parent, std::string name, const Lstring& title,
-                           Vec2 size, framework::QodSystem* qod, std::function<void()> close) {
+                           Vec2 size, framework::QodSystem* qod, std::function<void()> close,
+                           const Lstring& caption = Lstrings::en("閉じる", "Close")) {
     DialogFrame f = dialogFrame(scene, parent, std::move(name), title, size);
-    auto button = shellButton(scene, &f.panel, "CloseButton", Lstrings::en("閉じる", "Close"),
-                              {0, -size.y / 2 + 46}, kButtonSize, qod);
+    auto button =
+        shellButton(scene, &f.panel, "CloseButton", caption, {0, -size.y / 2 + 46}, kButtonSize, qod);
     button.button.onClick.addListener(std::move(close));
     return f.object;
 }
@@ -134,13 +145,13 @@ DialogFrame dialogFrame(Scene& scene, GameObject* parent, std::string name, cons
     return {object, panel};
 }
 
-ShellScene buildShellScene(Scene& scene) {
+ShellScene buildShellScene(Scene& scene, bool startApp) {
     ShellScene s;
 
     // The singletons, tagged, in the order pages look them up.
     GameObject& vmObject = tagged(scene, "ViewManager");
     ViewManager& vm = vmObject.addComponent<ViewManager>();
-    tagged(scene, "PrefabManager").addComponent<PrefabManager>();
+    auto& prefabs = tagged(scene, "PrefabManager").addComponent<PrefabManager>();
     auto& qod = tagged(scene, "QodSystem").addComponent<framework::QodSystem>();
     auto& vp = tagged(scene, "ViewParam").addComponent<ViewParam>();
     auto& spriteLib = tagged(scene, "SpriteLib").addComponent<SpriteLib>();
@@ -226,6 +237,8 @@ ShellScene buildShellScene(Scene& scene) {
                platform::Color::rgb8(190, 205, 230));
     vp.userRankText = headerText("UserRank", -W / 2 + 110, 50, TextAnchor::MiddleLeft);
     vp.userNameText = headerText("UserName", -W / 2 + 300, 300, TextAnchor::MiddleLeft);
+    // A name is shown as typed, never read as markup.
+    vp.userNameText->richText = false;
     vp.localPointText = headerText("LocalPoint", 120, 150, TextAnchor::MiddleRight);
     vp.rankingPointText = headerText("RankingPoint", 280, 150, TextAnchor::MiddleRight);
     vp.networkStateText = headerText("NetworkState", W / 2 - 50, 80, TextAnchor::MiddleCenter);
@@ -248,6 +261,7 @@ ShellScene buildShellScene(Scene& scene) {
     vm.footer_withNews = &footerNews;
     UiBuilder::label(scene, &footerNews, "NewsText", "", {0, 0}, {W - 40, ShellStyle::footerHeight - 8}, 20,
                      Color::white, TextAnchor::MiddleLeft);
+    userdata::FooterWithNews::install(scene, footerNews);
     GameObject& footerBack =
         UiBuilder::panel(scene, &pages, "footer_onlyBackButton", footerCentre, footerSize, ShellStyle::bar)
             .gameObject();
@@ -259,12 +273,15 @@ ShellScene buildShellScene(Scene& scene) {
     // The view manager's own dialogs.
     GameObject& dialogs = layer(scene, "Dialogs", ShellLayers::DIALOGS);
     const Vec2 dialogSize{640, 400};
-    vm.agreement_dialog =
-        &closableDialog(scene, &dialogs, "agreement_dialog", Lstrings::en("利用規約", "Terms of Use"),
-                        dialogSize, &qod, [&vm] { vm.closeAgreementAndOpenUserInitDialog(); });
-    vm.userinit_dialog =
-        &closableDialog(scene, &dialogs, "userinit_dialog", Lstrings::en("お名前の入力", "Your Name"),
-                        dialogSize, &qod, [&vm] { vm.closeUserInitDialog(); });
+    GameObject& agreement = closableDialog(
+        scene, &dialogs, "agreement_dialog", Lstrings::en("利用規約", "Terms of Use"), {760, 440}, &qod,
+        [&vm] { vm.closeAgreementAndOpenUserInitDialog(); }, Lstrings::en("同意する", "Agree"));
+    userdata::AgreementDialog::install(scene, agreement, *agreement.findChild("Panel"));
+    vm.agreement_dialog = &agreement;
+    DialogFrame userInit = dialogFrame(scene, &dialogs, "userinit_dialog",
+                                       Lstrings::en("お名前の入力", "Your Name"), dialogSize);
+    UserInitDialog::install(scene, userInit.object, userInit.panel, &qod);
+    vm.userinit_dialog = &userInit.object;
     vm.configDialog = &closableDialog(scene, &dialogs, "configDialog", Lstrings::en("設定", "Settings"),
                                       dialogSize, &qod, [&vm] { vm.closeConfigDialog(); });
     vm.dataMenuDialog = &closableDialog(scene, &dialogs, "dataMenuDialog", Lstrings::en("データ", "Data"),
@@ -281,17 +298,20 @@ ShellScene buildShellScene(Scene& scene) {
     vm.friendDetailOrRemoveDialog = &friendDetail;
     vm.specific_friendDetailOrRemoveDialog =
         &friendDetail.addComponent<userdata::FriendDetailOrRemoveDialog>();
-    vm.news_dialog = &closableDialog(scene, &dialogs, "news_dialog", Lstrings::en("お知らせ", "News"),
-                                     dialogSize, &qod, [&vm] { vm.closeNewsDialog(); });
-    vm.otherMenuDialog = &closableDialog(scene, &dialogs, "otherMenuDialog", Lstrings::en("その他", "Other"),
-                                         dialogSize, &qod, [&vm] { vm.closeOtherMenuDialog(); });
+    DialogFrame newsFrame =
+        dialogFrame(scene, &dialogs, "news_dialog", Lstrings::en("お知らせ", "News"), {760, 440});
+    userdata::NewsDialog::install(scene, newsFrame.object, newsFrame.panel);
+    vm.news_dialog = &newsFrame.object;
+    DialogFrame otherMenu =
+        dialogFrame(scene, &dialogs, "otherMenuDialog", Lstrings::en("その他", "Other"), dialogSize);
+    OtherMenuDialog::install(scene, otherMenu.object, otherMenu.panel, &qod);
+    vm.otherMenuDialog = &otherMenu.object;
     vm.plusEdit_confirmDialog =
         &closableDialog(scene, &dialogs, "plusEdit_confirmDialog", Lstrings::en("確認", "Confirm"),
                         dialogSize, &qod, [&vm] { vm.closePlusEditConfirmDialog(); });
-    GameObject& tutorial =
-        dialogFrame(scene, &dialogs, "tutorialDialog", Lstrings::en("チュートリアル", "Tutorial"), dialogSize)
-            .object;
-    vm.tutorialDialog = &tutorial.addComponent<TutorialDialog>();
+    DialogFrame tutorial =
+        dialogFrame(scene, &dialogs, "tutorialDialog", Lstrings::en("ルール", "Rules"), dialogSize);
+    vm.tutorialDialog = &TutorialDialog::install(scene, tutorial.object, tutorial.panel, &qod);
     DialogFrame profile =
         dialogFrame(scene, &dialogs, "profileDialog", Lstrings::en("プロフィール", "Profile"), dialogSize);
     shellButton(scene, &profile.panel, "CloseButton", Lstrings::en("閉じる", "Close"),
@@ -324,15 +344,26 @@ ShellScene buildShellScene(Scene& scene) {
     connecting.setActive(false);
     pv.netConnectingEffect = &connecting;
 
-    pv.flagDoneDialog =
-        &closableDialog(scene, &overlays, "flagDoneDialog", Lstrings::en("達成", "Achievement"), dialogSize,
-                        &qod, [&vm] { vm.closeFlagDoneDialog(); });
+    DialogFrame flagDone =
+        dialogFrame(scene, &overlays, "flagDoneDialog", Lstrings::en("達成", "Achievement"), dialogSize);
+    FlagDoneDialog::install(scene, flagDone.object, flagDone.panel, &qod);
+    pv.flagDoneDialog = &flagDone.object;
     pv.friendBoxExpanDialog = &closableDialog(scene, &overlays, "friendBoxExpanDialog",
                                               Lstrings::en("フレンド枠の拡張", "More Friend Slots"),
                                               dialogSize, &qod, [&vm] { vm.closeFriendBoxExpanDialog(); });
-    pv.backupResumeDialog = &dialogFrame(scene, &overlays, "backupResumeDialog",
-                                         Lstrings::en("中断データ", "Suspended Game"), kMessageDialog)
-                                 .object;
+    DialogFrame backup = dialogFrame(scene, &overlays, "backupResumeDialog",
+                                     Lstrings::en("中断データ", "Suspended Game"), kMessageDialog);
+    shellLabel(scene, &backup.panel, "Message",
+               Lstrings::en("中断したゲームがあります。<br>再開しますか？",
+                            "You have a suspended game.<br>Resume it?"),
+               {0, 10}, {kMessageDialog.x - 60, 120}, 22);
+    shellButton(scene, &backup.panel, "ResumeButton", Lstrings::en("再開する", "Resume"),
+                {-110, -kMessageDialog.y / 2 + 46}, kButtonSize, &qod)
+        .button.onClick.addListener([&vm] { vm.onExecBackupResume(); });
+    shellButton(scene, &backup.panel, "CloseButton", Lstrings::en("閉じる", "Close"),
+                {110, -kMessageDialog.y / 2 + 46}, kButtonSize, &qod)
+        .button.onClick.addListener([&vm] { vm.closeBackupResumeDialog(); });
+    pv.backupResumeDialog = &backup.object;
 
     DialogFrame review =
         dialogFrame(scene, &overlays, "preReviewWindow", Lstrings::en("レビュー", "Review"), kMessageDialog);
@@ -375,10 +406,7 @@ ShellScene buildShellScene(Scene& scene) {
 
     DialogFrame maintenance = dialogFrame(scene, &overlays, "maintenanceDialog",
                                           Lstrings::en("メンテナンス", "Maintenance"), kMessageDialog);
-    auto& maintenanceView = maintenance.object.addComponent<userdata::MaintenanceDialog>();
-    maintenanceView.message = &UiBuilder::label(scene, &maintenance.panel, "Message", "", {0, -10},
-                                                {kMessageDialog.x - 60, 180}, 22, ShellStyle::text);
-    maintenanceView.viewParam = &vp;
+    userdata::MaintenanceDialog::install(scene, maintenance.object, maintenance.panel);
     pv.maintenanceDialog = &maintenance.object;
 
     // The loading overlay takes every press beneath it while it shows.
@@ -391,12 +419,9 @@ ShellScene buildShellScene(Scene& scene) {
     loading.setActive(false);
     pv.loadingWindow = &loading;
 
-    MessageDialog networkNg =
-        messageDialog(scene, &overlays, "networkNgDialog", Lstrings::en("通信エラー", "Network Error"), &qod);
-    auto& networkNgView = networkNg.object.addComponent<userdata::NetworkNgDialog>();
-    networkNgView.message = &networkNg.message;
-    networkNgView.viewParam = &vp;
-    networkNg.button.button.onClick.addListener([&networkNgView] { networkNgView.close(); });
+    DialogFrame networkNg = dialogFrame(scene, &overlays, "networkNgDialog",
+                                        Lstrings::en("通信エラー", "Network Error"), kMessageDialog);
+    userdata::NetworkNgDialog::install(scene, networkNg.object, networkNg.panel);
     pv.networkNgDialog = &networkNg.object;
 
     // The tap mark.
@@ -424,7 +449,27 @@ ShellScene buildShellScene(Scene& scene) {
     reviewService.settings.failRequests = userdata::AppConfiguration::get("ReviewRequestFails", "0") == "1";
     ads.viewParam = &vp;
 
+    // The row templates, switched off, for the factory to copy.
+    prefabs.buildTemplates(nullptr);
+
+    // The pages built so far.
+    LogoPage::install(scene, *vm.logo);
+    TitlePage::install(scene, *vm.title, &qod);
+    MainMenuPage::install(scene, *vm.mainmenu, &qod);
+    for (auto field : {&ViewManager::hitAndBlow, &ViewManager::clStageCategorySel, &ViewManager::clStageSel,
+                       &ViewManager::clStageCreate, &ViewManager::clResumeSel, &ViewManager::clRanking,
+                       &ViewManager::friendList, &ViewManager::profile, &ViewManager::extendSave,
+                       &ViewManager::extendSaveComplete})
+        shellButton(scene, (vm.*field).get(), "PlaceholderBackButton",
+                    Lstrings::en("メインメニューへ", "To Main Menu"), {0, -60}, {260, 56}, &qod)
+            .button.onClick.addListener([&vm] { vm.goMainMenu(); });
+
+    auto& tutorialManager = tagged(scene, "TutorialManager").addComponent<TutorialManager>();
+    tutorialManager.viewManager = &vm;
+
     ViewManagers::disables(vm.values());
+    // The scene opens on the logo page, whose start launches the rest.
+    if (startApp) vm.logo->setActive(true);
 
     s.qod = &qod;
     s.viewManager = &vm;

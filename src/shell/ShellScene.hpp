@@ -69,8 +69,10 @@ struct ShellStyle {
 };
 
 // The scene's services (audio device, stored settings, asset store, sleeper)
-// must be set before the call.
-ShellScene buildShellScene(platform::Scene& scene);
+// must be set before the call. With startApp the logo page is shown, and its
+// start launches the app; without it every page stays off (for tests that
+// drive the shell themselves).
+ShellScene buildShellScene(platform::Scene& scene, bool startApp = true);
 
 // A bilingual label that follows the locale.
 platform::Label& shellLabel(platform::Scene& scene, platform::GameObject* parent, std::string name,

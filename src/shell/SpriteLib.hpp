@@ -12,6 +12,8 @@ class SpriteLib : public platform::Component {
 public:
     // The frames of a stage icon, from the best record down; set in the scene.
     std::shared_ptr<platform::Sprite> frameRainbow, frameGold, frameSilver, frameBronze, frameNormal;
+    // Stands in for a category picture that is missing or failed to load.
+    std::shared_ptr<platform::Sprite> noImage;
 };
 
 // The scene's materials for the sprite renderer.

@@ -6,9 +6,13 @@
 #include "framework/LaunchType.hpp"
 #include "framework/Locale.hpp"
 #include "framework/LocalizedText.hpp"
+#include "framework/OsType.hpp"
 #include "framework/QodSystem.hpp"
 #include "framework/UserLibrary.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/services/Browser.hpp"
+#include "platform/services/Reachability.hpp"
 #include "platform/ui/Label.hpp"
 #include "shell/AudioManager.hpp"
 #include "shell/FadeManager.hpp"
@@ -16,7 +20,10 @@
 #include "shell/TutorialDialog.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewParam.hpp"
+#include "stages/AppResumeData.hpp"
 #include "stages/AppSettings.hpp"
+#include "stages/AppStage.hpp"
+#include "stages/AppStageCategory.hpp"
 #include "stages/SortTypes.hpp"
 #include "userdata/AdminServiceManager.hpp"
 #include "userdata/Friend.hpp"
@@ -25,6 +32,7 @@
 #include "userdata/NewsManager.hpp"
 #include "userdata/ProfilePage.hpp"
 #include "userdata/RankingManager.hpp"
+#include "userdata/RemoteProperty.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/StoreReviewManager.hpp"
 #include "userdata/User.hpp"
@@ -38,7 +46,7 @@ namespace {
 constexpr float kPageFade = 0.25f;
 
 void switchTo(const SceneObject& object, bool on) {
-    if (platform::GameObject* g = object.get()) g->setActive(on);
+    ViewManagers::setActive(object, on);
 }
 }  // namespace
 
@@ -141,6 +149,14 @@ void ViewManager::allDisable() {
 void ViewManager::startProc() {
     pageChangeStartCoroutine(&VPT::LOGO, 0);
     startTask(pageTitle());
+}
+
+Task ViewManager::pageTitle() {
+    if (QOD) startTask(QOD->load());
+    co_await platform::nextFrame();
+    while (!(QOD && QOD->menuDataLoadComplete())) co_await platform::nextFrame();
+    pageUpdateCount += 1;
+    pageChangeStartCoroutine(framework::Const::LAUNCH_TYPE->startingPage, kPageFade);
 }
 
 TaskHandle ViewManager::pageChangeStartCoroutine(const VPT* toPage, float fadeTime) {
@@ -483,6 +499,117 @@ void ViewManager::openTutorialDialog() {
 
 void ViewManager::userDataUpdate() {
     loadingCoroutine(userDataUpdateTask());
+}
+
+Task ViewManager::networkReloadTask() {
+    if (!viewParam || viewParam->netWorkState == ViewParam::NetWorkState::CONNECTING) co_return;
+    auto* reachability = scene().service<platform::Reachability>();
+    bool success = !reachability || reachability->reachable();
+    if (success || !firstLoaded) {
+        viewParam->netWorkState = ViewParam::NetWorkState::CONNECTING;
+        viewParam->onNetworkStateUpdate();
+        if (stages::AppSettings::NETWORK_RELOAD_TASK) {
+            // A reload that throws ends as a failed one, never leaving the state CONNECTING.
+            try {
+                Task reload = stages::AppSettings::NETWORK_RELOAD_TASK([&success](bool ok) { success = ok; },
+                                                                       QOD.get());
+                co_await reload;
+            } catch (const std::exception& e) {
+                platform::Log::error(std::string("ネットワーク再読込に失敗: ") + e.what());
+                success = false;
+            }
+        }
+        firstLoaded = true;
+    }
+    if (!success)
+        openNetworkNgDialog(
+            framework::Lstrings::en("通信できませんでした。<br>ネットワーク状況をご確認ください。",
+                                    "Failed to download. <br> Please check the networking state")
+                .toString());
+    viewParam->netWorkState = success ? ViewParam::NetWorkState::OK : ViewParam::NetWorkState::NG;
+    viewParam->onNetworkStateUpdate();
+}
+
+void ViewManager::networkReload() {
+    if (stages::AppSettings::WaitingWhenLoad)
+        loadingCoroutine(networkReloadTask());
+    else
+        startTask(networkReloadTask());
+}
+
+void ViewManager::onExecBackupResume() {
+    loadingCoroutine(execBackupResumeTask());
+}
+
+namespace {
+std::shared_ptr<stages::AppStageCategory> categoryOf(const stages::AppStage& stage) {
+    if (const auto& all = stages::AppStageCategory::stageCategories)
+        for (const auto& c : *all)
+            if (c && c->categoryKey == stage.categoryKey) return c;
+    return nullptr;
+}
+}  // namespace
+
+Task ViewManager::execBackupResumeTask() {
+    co_await platform::nextFrame();
+    while (!(QOD && QOD->menuDataLoadComplete())) co_await platform::nextFrame();
+    while (true) {
+        auto user = QOD->usr();
+        std::shared_ptr<stages::AppResumeData> backup = user ? user->appHistory.backupResume : nullptr;
+        if (!backup) {
+            closeBackupResumeDialog();
+            co_return;
+        }
+        if (std::shared_ptr<stages::AppStage> stage = backup->appStage()) {
+            viewParam->selectedAppStageCategory = categoryOf(*stage);
+            viewParam->setSelectedAppStage(stage);
+            viewParam->appResumeData = backup;
+            goHitAndBlow();
+            closeBackupResumeDialog();
+            co_return;
+        }
+        // The catalogue has loaded and holds no such stage: it will not come,
+        // so the backup is forgotten rather than waited for for ever.
+        if (firstLoaded) {
+            closeBackupResumeDialog();
+            co_return;
+        }
+        co_await platform::nextFrame();
+    }
+}
+
+namespace {
+// The store pages of the maker's other game.
+constexpr const char* kOvixFightIos = "https://apps.apple.com/app/ovix-fight/id0000000000";
+constexpr const char* kOvixFightOther = "https://play.google.com/store/apps/details?id=com.velmora.ovixfight";
+
+void openInBrowser(platform::Scene& scene, const std::string& url) {
+    if (auto* browser = scene.service<platform::Browser>()) browser->open(url);
+}
+}  // namespace
+
+void ViewManager::goOvixFight() {
+    openInBrowser(scene(),
+                  framework::Const::osType() == &framework::OsType::IOS ? kOvixFightIos : kOvixFightOther);
+}
+
+void ViewManager::openOfficialWebPage() {
+    openInBrowser(scene(), userdata::RemoteProperty::officialWeb);
+    pageUpdateCount += 1;
+}
+
+void ViewManager::openOfficialTwitter() {
+    openInBrowser(scene(), userdata::RemoteProperty::officialTwitter);
+    pageUpdateCount += 1;
+}
+
+void ViewManager::openOfficialYouTube() {
+    openInBrowser(scene(), userdata::RemoteProperty::officialYouTube);
+    pageUpdateCount += 1;
+}
+
+void ViewManager::ranking() {
+    if (rankingManager) startTask(rankingManager->loadAllUserData());
 }
 
 Task ViewManager::userDataUpdateTask() {

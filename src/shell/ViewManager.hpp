@@ -107,8 +107,9 @@ public:
     bool initialPageLoaded() const { return pageUpdateCount > 0; }
     // The start of the app's pages: the logo page, then the title task.
     void startProc();
-    // The title task; it ends with the change to the starting page.
-    virtual platform::Task pageTitle() { co_return; }
+    // The title task: starts the system load, waits frame by frame for the
+    // menu data and fades to the starting page.
+    virtual platform::Task pageTitle();
 
     platform::TaskHandle pageChangeStartCoroutine(const VPT* toPage, float fadeTime);
     platform::Task pageChangeCoroutine(const VPT* toPage, float fadeTime);
@@ -204,8 +205,21 @@ public:
     platform::Task loading(platform::Task process);
 
     // ---- tasks of the start-up and the reload
-    // Reloads the catalogue from the server when online.
-    virtual platform::Task networkReloadTask() { co_return; }
+    // Reloads the catalogue through the edition's reload: the first time even
+    // offline (the built-in rows then fill it), later only when online.
+    virtual platform::Task networkReloadTask();
+    // The reload as a button runs it, under the overlay when the edition waits for it.
+    void networkReload();
+    // Resumes the backed-up game under the loading overlay.
+    void onExecBackupResume();
+    platform::Task execBackupResumeTask();
+    // The store page of the maker's other game, and the maker's pages.
+    void goOvixFight();
+    void openOfficialWebPage();
+    void openOfficialTwitter();
+    void openOfficialYouTube();
+    // Recomputes the rankings; not waited for.
+    void ranking();
     // The user-version dialog's button: the user-data update under the loading overlay.
     void userDataUpdate();
     // Replaces the main user by the server's copy and says whether that worked.
@@ -224,6 +238,10 @@ private:
 // Switching scene objects on and off, in order.
 class ViewManagers {
 public:
+    // Switches the object on or off; nothing for a missing one.
+    static void setActive(const SceneObject& object, bool on) {
+        if (platform::GameObject* g = object.get()) g->setActive(on);
+    }
     static void activate(platform::GameObject* object);
     static void disable(platform::GameObject* object);
     static void activates(const std::vector<platform::GameObject*>& objects);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/Map.hpp"
+#include "platform/engine/Task.hpp"
 
 namespace framework {
 class QodSystem;
@@ -79,6 +80,18 @@ public:
     static std::shared_ptr<userdata::AppLocalOnlySave> emptyLocalOnlySaveSupplier();
     // The points of a stage for a best record: the crossword rule.
     static PointRule pointCalculation;
+    // The edition's catalogue reload; the callback says whether the genre list
+    // came from the server. Empties the searched categories and the server
+    // client's category master first, then runs STAGES_AND_CATEGORIES_INIT_UPDATE.
+    using ReloadTask =
+        std::function<platform::Task(std::function<void(bool)> successCallback, framework::QodSystem* QOD)>;
+    static ReloadTask NETWORK_RELOAD_TASK;
+    // The catalogue (re)load: genres, then categories with their stages; then
+    // the device cache copies the catalogue and every page is asked to redraw.
+    static platform::Task STAGES_AND_CATEGORIES_INIT_UPDATE(framework::QodSystem* QOD);
+    // The edition's extra per-category load: the category picture.
+    static platform::Task CATEGORY_LOAD_OTHER(framework::QodSystem* QOD,
+                                              std::shared_ptr<AppStageCategory> category);
     // Drops the device cache of a category whose server version changed.
     static void CATEGORY_VERSION_UPDATED(framework::QodSystem* QOD, const std::string& categoryKey);
 

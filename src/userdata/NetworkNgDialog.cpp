@@ -1,19 +1,42 @@
 #include "userdata/NetworkNgDialog.hpp"
 
+#include "framework/Lstring.hpp"
+#include "framework/QodSystem.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/Scene.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/UiBuilder.hpp"
+#include "shell/ShellScene.hpp"
 #include "shell/ViewParam.hpp"
 
 namespace userdata {
 
-void NetworkNgDialog::refresh() {
-    if (!message) return;
-    const std::string text = viewParam ? viewParam->networkNgDialogMessage.value_or("") : "";
-    if (message->text() != text) message->setText(text);
+NetworkNgDialog& NetworkNgDialog::install(platform::Scene& scene, platform::GameObject& dialog,
+                                          platform::GameObject& panel) {
+    NetworkNgDialog& d = dialog.addComponent<NetworkNgDialog>();
+    const platform::Vec2 size = panel.transform().size();
+    d.allertMessage = &platform::UiBuilder::label(scene, &panel, "Message", "", {0, 10}, {size.x - 60, 140},
+                                                  22, shell::ShellStyle::text);
+    framework::QodSystem* qod = scene.findComponentWithTag<framework::QodSystem>("QodSystem");
+    shell::shellButton(scene, &panel, "OkButton", framework::Lstrings::en("OK", "OK"), {0, -size.y / 2 + 46},
+                       {180, 52}, qod)
+        .button.onClick.addListener([&d] { d.onClose(); });
+    return d;
 }
 
-void NetworkNgDialog::close() {
+void NetworkNgDialog::refresh() {
+    if (!allertMessage) return;
+    const std::string text = viewParam ? viewParam->networkNgDialogMessage.value_or("") : "";
+    if (allertMessage->text() != text) allertMessage->setText(text);
+}
+
+void NetworkNgDialog::onClose() {
     gameObject().setActive(false);
+}
+
+void NetworkNgDialog::visitRefs(platform::RefVisitor& v) {
+    VelmoraPage::visitRefs(v);
+    v(allertMessage);
 }
 
 }  // namespace userdata

@@ -1,34 +1,36 @@
 #pragma once
-// The network-error dialog: shows the message the view parameters hold,
-// refreshed every frame while it is open; its button closes it.
+// The network-error dialog: shows the message the view parameters hold, on
+// each redraw and every frame while it is open, so a new message shows at
+// once; its button closes it.
 
-#include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
+#include "shell/VelmoraPage.hpp"
 
 namespace platform {
+class GameObject;
 class Label;
-}
-namespace shell {
-class ViewParam;
-}
+class Scene;
+}  // namespace platform
 
 namespace userdata {
 
-class NetworkNgDialog : public platform::Component {
+class NetworkNgDialog : public shell::VelmoraPage {
 public:
-    platform::Ref<platform::Label> message;
-    platform::Ref<shell::ViewParam> viewParam;
+    platform::Ref<platform::Label> allertMessage;
 
-    // The close button: switches the dialog's own object off.
-    void close();
+    // Adds the dialog, its message label and its OK button to a dialog frame
+    // (the backdrop object and its panel).
+    static NetworkNgDialog& install(platform::Scene& scene, platform::GameObject& dialog,
+                                    platform::GameObject& panel);
+
+    void pageUpdate() override { refresh(); }
+    // Hides the dialog.
+    void onClose();
 
 protected:
     void onEnable() override { refresh(); }
     void update() override { refresh(); }
-    void visitRefs(platform::RefVisitor& v) override {
-        v(message);
-        v(viewParam);
-    }
+    void visitRefs(platform::RefVisitor& v) override;
 
 private:
     void refresh();

@@ -365,6 +365,13 @@ Task SaveManager::getEventBattleCsv(std::function<void(Lines)> callback) {
     if (callback) callback(lines(reply));
 }
 
+Task SaveManager::getNewsCsv(std::function<void(Lines)> callback) {
+    std::string reply;
+    platform::Task request = HttpPost(getNewsCsvUrl, PostMap{}, [&](std::string r) { reply = std::move(r); });
+    co_await request;
+    if (callback) callback(lines(reply));
+}
+
 Task SaveManager::hostSustain(std::string userId, std::function<void(std::string)> callback) {
     std::string reply;
     platform::Task request =

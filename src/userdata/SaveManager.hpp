@@ -115,6 +115,8 @@ public:
                                            std::function<void(std::string)> callback);
     platform::Task confirmMaintenance(std::function<void(std::string)> callback);
     platform::Task getEventBattleCsv(std::function<void(Lines)> callback);
+    // The news lines, empty lines dropped; an empty list after a failure.
+    platform::Task getNewsCsv(std::function<void(Lines)> callback);
     platform::Task hostSustain(std::string userId, std::function<void(std::string)> callback);
 
     // ---- loading or creating the record

@@ -3,6 +3,7 @@
 // what it prints.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,14 +17,6 @@ struct Outcome {
     int exitCode = -1;
     std::string out, err;
 };
-
-inline std::string drain(int fd) {
-    std::string s;
-    char buf[4096];
-    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) s.append(buf, static_cast<size_t>(n));
-    close(fd);
-    return s;
-}
 
 // Runs the app with args; DISPLAY and WAYLAND_DISPLAY are removed unless kept.
 inline Outcome runApp(const std::vector<std::string>& args, bool keepDisplay = false) {
@@ -51,10 +44,25 @@ inline Outcome runApp(const std::vector<std::string>& args, bool keepDisplay = f
     }
     close(out[1]);
     close(err[1]);
-    // Read stderr fully after stdout; the app prints little, so pipes never fill.
+    // Both pipes are read as they fill, so a chatty run never blocks on one.
     Outcome o;
-    o.out = drain(out[0]);
-    o.err = drain(err[0]);
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* sinks[2] = {&o.out, &o.err};
+    int open = 2;
+    while (open > 0 && poll(fds, 2, -1) > 0) {
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            char buf[4096];
+            ssize_t n = read(fds[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                sinks[i]->append(buf, static_cast<size_t>(n));
+            } else {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
     int status = 0;
     waitpid(pid, &status, 0);
     o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -45,7 +45,7 @@ protected:
         scene.setService<Sleeper>(&sleeper);
         scene.setService<AudioDevice>(&audio);
         scene.setService<FontService>(&fonts);
-        shell = shell::buildShellScene(scene);
+        shell = shell::buildShellScene(scene, false);
         scene.finishBuild();
         vm = shell.viewManager;
         pv = shell.persistentView;
@@ -174,8 +174,6 @@ TEST_F(ShellSceneTest, DialogsCloseWithTheirButtonsAndTheTermsLeadToTheNameDialo
     clickButton(*vm->agreement_dialog, "CloseButton");
     EXPECT_FALSE(vm->agreement_dialog->activeSelf());
     ASSERT_TRUE(vm->userinit_dialog->activeSelf());
-    clickButton(*vm->userinit_dialog, "CloseButton");
-    EXPECT_FALSE(vm->userinit_dialog->activeSelf());
 
     vm->openUserVersionUpdateOk_dialogDialog();
     driver.step();

@@ -58,9 +58,10 @@ TEST(AdRuleTest, TheListHoldsTheCountersPositionOrTheCounterForModulusZero) {
         bool expected;
     };
     const Case cases[] = {
-        {1, 4, {0, 2, 3}, false}, {2, 4, {0, 2, 3}, true},  {4, 4, {0, 2, 3}, true},   {5, 4, {0, 2, 3}, false},
-        {2, 0, {0, 2, 3}, true},  {5, 0, {0, 2, 3}, false}, {-2, 4, {2}, false},       {-2, 4, {-2}, true},
-        {7, -1, {0}, true},       {0, 4, {}, false},        {3, 4, {0, 1, 2, 3}, true}, {6, 4, {0, 2}, true},
+        {1, 4, {0, 2, 3}, false}, {2, 4, {0, 2, 3}, true},    {4, 4, {0, 2, 3}, true},
+        {5, 4, {0, 2, 3}, false}, {2, 0, {0, 2, 3}, true},    {5, 0, {0, 2, 3}, false},
+        {-2, 4, {2}, false},      {-2, 4, {-2}, true},        {7, -1, {0}, true},
+        {0, 4, {}, false},        {3, 4, {0, 1, 2, 3}, true}, {6, 4, {0, 2}, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AdsenseType::rule(c.counter, c.modulus, c.list), c.expected)
@@ -72,14 +73,16 @@ TEST(AdRuleTest, TheSwitchRuleOnAndroidGivesAnInterstitialForEveryPress) {
     for (int press = 0; press < 9; ++press) EXPECT_TRUE(AdsenseType::switchRule(press)) << press;
     // The other platforms' list: the first, third, fifth... press (counter 0, 2, 4...).
     for (int press = 0; press < 6; ++press)
-        EXPECT_EQ(AdsenseType::rule(press, 4, RemoteProperty::adRewardInterSwitchBunshi), press % 2 == 0) << press;
+        EXPECT_EQ(AdsenseType::rule(press, 4, RemoteProperty::adRewardInterSwitchBunshi), press % 2 == 0)
+            << press;
 }
 
 TEST(AdRuleTest, PrioritiesAndDeclarationOrder) {
-    std::vector<std::pair<const AdsenseType*, int>> expected = {{&AdsenseType::MOVIE_REWORD_ITEM, 100},
-                                                                {&AdsenseType::MOVIE_INTERSTITIALAD_NEEDED, 80},
-                                                                {&AdsenseType::MOVIE_INTERSTITIALAD_ROUTINE, 50},
-                                                                {&AdsenseType::MOVIE_INTERSTITIALAD_POSITIVE, 60}};
+    std::vector<std::pair<const AdsenseType*, int>> expected = {
+        {&AdsenseType::MOVIE_REWORD_ITEM, 100},
+        {&AdsenseType::MOVIE_INTERSTITIALAD_NEEDED, 80},
+        {&AdsenseType::MOVIE_INTERSTITIALAD_ROUTINE, 50},
+        {&AdsenseType::MOVIE_INTERSTITIALAD_POSITIVE, 60}};
     ASSERT_EQ(AdsenseType::values().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(AdsenseType::values()[i], expected[i].first);
@@ -99,7 +102,7 @@ protected:
         scene.setService<AudioDevice>(&audio);
         scene.setService<FontService>(&fonts);
         scene.setService<Reachability>(&reachability);
-        shell = shell::buildShellScene(scene);
+        shell = shell::buildShellScene(scene, false);
         scene.finishBuild();
         vm = shell.viewManager;
         vp = shell.viewParam;
@@ -255,9 +258,11 @@ TEST_F(AdShowTest, ARewardedAdThatFailsGivesTheRewardOnlineAndOnlyAMessageOfflin
         int rewards;
     };
     const Case cases[] = {
-        {"load fails online", true, false, &framework::Locale::JA, "広告が読み込めませんでした。解答を表示いたします。", 1},
+        {"load fails online", true, false, &framework::Locale::JA,
+         "広告が読み込めませんでした。解答を表示いたします。", 1},
         {"load fails online, English", true, false, &framework::Locale::EN, "", 1},
-        {"show fails online", true, true, &framework::Locale::JA, "広告が読み込めませんでした。解答を表示いたします。", 1},
+        {"show fails online", true, true, &framework::Locale::JA,
+         "広告が読み込めませんでした。解答を表示いたします。", 1},
         {"load fails offline", false, false, &framework::Locale::JA,
          "広告が表示できませんでした。<br>ネットワーク状況をご確認ください。", 0},
         {"load fails offline, English", false, false, &framework::Locale::EN,
@@ -310,7 +315,8 @@ TEST_F(ReviewTest, TheQuestionThenYesLaunchesTheStoreFlowAfterTwoAndAHalfSeconds
     EXPECT_TRUE(pv().preReviewWindow->activeSelf());
 
     vm->onReviewPositiveButton();
-    EXPECT_EQ(text.text(), "ありがとうございます〜！<br>励みになります。<br>よろしければレビューをお願いします。");
+    EXPECT_EQ(text.text(),
+              "ありがとうございます〜！<br>励みになります。<br>よろしければレビューをお願いします。");
     EXPECT_FALSE(vp->reviewWindowYesNoButton->activeSelf());
     EXPECT_TRUE(vp->reviewWindowCloseButton->activeSelf());
     EXPECT_TRUE(pv().loadingWindow->activeSelf());

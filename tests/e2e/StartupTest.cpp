@@ -1,0 +1,149 @@
+// A player's first and second start of the app, headless and scripted: with
+// a server (title, terms of use, name, main menu; the record on the device and
+// on the server) and without one (the built-in catalogue and the network
+// error), with screenshots of each page in both languages.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "AppProcess.hpp"
+#include "platform/services/ImageCodec.hpp"
+#include "server/ApiServer.hpp"
+#include "server/DataFolder.hpp"
+#include "server/OfficialCatalogue.hpp"
+
+using e2e::runApp;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the screenshots go: kept after the run for a look.
+fs::path shots() {
+    fs::path dir = fs::path(::testing::TempDir()) / "crossword-screens";
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string firstStartScript(const fs::path& shotDir, const std::string& lang) {
+    auto shot = [&](const std::string& name) {
+        return "screenshot " + (shotDir / (name + "-" + lang + ".png")).string() + "\n";
+    };
+    return "waitfor logo 5\n" + shot("logo") +
+           "waitfor StartButton 1200\n"
+           "wait 40\n" +
+           shot("title") +
+           "tap StartButton\n"
+           "waitfor agreement_dialog 120\n"
+           "wait 10\n" +
+           shot("terms") +
+           "tap CloseButton\n"
+           "waitfor UserNameInput 60\n"
+           "tap UserNameInput\n"
+           "type hanako\n"
+           "tap ConfirmButton\n"
+           "waitfor ConfirmName 30\n"
+           "expect ConfirmName はなこ\n" +
+           shot("name") +
+           "tap CompleteButton\n"
+           "waitfor StageButton 120\n"
+           "waitfor RuleButton01 60\n"
+           // The first redraw fetches presents under the loading overlay.
+           "wait 60\n"
+           "tap RuleButton01\n"
+           "tap RuleButton02\n"
+           "tap RuleButton03\n"
+           "wait 150\n" +
+           shot("mainmenu");
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = e2e::scratch(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        server::OfficialCatalogue::seed(server::DataFolder(dir / "server"));
+        api = std::make_unique<server::ApiServer>(server::ServerOptions{dir / "server"});
+        api->recordRequests(true);
+        port = api->start();
+    }
+    void TearDown() override { api->stop(); }
+    std::string serverUrl() const { return "http://127.0.0.1:" + std::to_string(port) + "/wp/wp-json/cw/"; }
+    fs::path writeScript(const std::string& name, const std::string& text) {
+        fs::path p = dir / name;
+        std::ofstream(p) << text;
+        return p;
+    }
+    // The id of the last record the server was asked to save.
+    std::string savedUserId() const {
+        std::string id;
+        for (const auto& r : api->received())
+            if (r.endpoint == "save_user_data")
+                if (auto v = r.field("id")) id = *v;
+        return id;
+    }
+
+    fs::path dir;
+    std::unique_ptr<server::ApiServer> api;
+    int port = 0;
+};
+
+TEST_F(StartupTest, FirstStartThroughTermsAndNameToTheMainMenuThenTheReturningPlayersTitle) {
+    for (std::string lang : {"ja", "en"}) {
+        SCOPED_TRACE(lang);
+        const fs::path data = dir / ("data-" + lang);
+        auto script = writeScript("first-" + lang + ".txt", firstStartScript(shots(), lang));
+        auto first = runApp({"--headless", "--lang", lang, "--server", serverUrl(), "--data-dir",
+                             data.string(), "--script", script.string()});
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        const std::string id = savedUserId();
+        ASSERT_FALSE(id.empty()) << "the record reached the server";
+        for (const char* page : {"logo", "title", "terms", "name", "mainmenu"})
+            EXPECT_TRUE(fs::exists(shots() / (std::string(page) + "-" + lang + ".png"))) << page;
+
+        auto again = writeScript("again-" + lang + ".txt",
+                                 "waitfor StartButton 1200\n"
+                                 "waitfor UserId 30\n"
+                                 "wait 10\n"
+                                 "expect UserId User ID: " +
+                                     id +
+                                     "\n"
+                                     "tap StartButton\n"
+                                     "waitfor StageButton 120\n");
+        auto second = runApp({"--headless", "--lang", lang, "--server", serverUrl(), "--data-dir",
+                              data.string(), "--script", again.string()});
+        EXPECT_EQ(second.exitCode, 0) << second.err;
+    }
+}
+
+TEST_F(StartupTest, WithoutAServerTheBuiltInCatalogueLeadsToTheMainMenuAfterTheNetworkError) {
+    api->stop();
+    auto script = writeScript("offline.txt",
+                              "waitfor networkNgDialog 1200\n"
+                              "expect Message 通信できませんでした。<br>ネットワーク状況をご確認ください。\n"
+                              "screenshot " +
+                                  (shots() / "network-error-ja.png").string() +
+                                  "\n"
+                                  // The title's fade-in takes presses while it runs.
+                                  "wait 30\n"
+                                  "tap OkButton\n"
+                                  "waitfor StartButton 300\n"
+                                  "wait 30\n"
+                                  "tap StartButton\n"
+                                  "waitfor agreement_dialog 120\n"
+                                  "tap CloseButton\n"
+                                  "waitfor UserNameInput 60\n"
+                                  "tap UserNameInput\n"
+                                  "type taro\n"
+                                  "tap ConfirmButton\n"
+                                  "waitfor CompleteButton 30\n"
+                                  "tap CompleteButton\n"
+                                  "waitfor StageButton 120\n");
+    auto o = runApp({"--headless", "--lang", "ja", "--server", serverUrl(), "--data-dir",
+                     (dir / "data").string(), "--script", script.string()});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#pragma once
+// The whole page shell as the app builds it, headless, with stand-ins for the
+// outside world: an HTTP client that answers each endpoint with a scripted
+// text (and fails the rest), a reachability switch, and a browser that records
+// the addresses it is asked to open. Nothing starts by itself: a test either
+// switches the logo page on or drives the pages directly.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/Const.hpp"
+#include "framework/LoadingProcessTree.hpp"
+#include "framework/Locale.hpp"
+#include "framework/QodSystem.hpp"
+#include "framework/UserLibrary.hpp"
+#include "platform/engine/HeadlessDriver.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/render/TtfFontService.hpp"
+#include "platform/services/AudioDevice.hpp"
+#include "platform/services/Browser.hpp"
+#include "platform/services/HttpClient.hpp"
+#include "platform/services/MemorySettings.hpp"
+#include "platform/services/Reachability.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Label.hpp"
+#include "shell/PersistentView.hpp"
+#include "shell/ShellScene.hpp"
+#include "shell/TutorialPhase.hpp"
+#include "shell/VPT.hpp"
+#include "shell/ViewManager.hpp"
+#include "shell/ViewParam.hpp"
+#include "stages/AppSettings.hpp"
+#include "stages/AppStageCategory.hpp"
+#include "userdata/RemoteProperty.hpp"
+#include "userdata/User.hpp"
+
+namespace builtshell {
+
+using platform::GameObject;
+
+// Answers every endpoint named in `answers` with its text; any other request
+// fails with HTTP 503. Replies are delivered in the next poll.
+class ScriptedHttp : public platform::HttpClient {
+public:
+    std::map<std::string, std::string> answers;
+    // The endpoint names asked for, in order.
+    std::vector<std::string> asked;
+    std::vector<platform::FormFields> forms;
+
+    platform::HttpRequestId post(const std::string& url, const platform::FormFields& fields,
+                                 platform::HttpCallback callback) override {
+        const std::string endpoint = url.substr(url.find_last_of('/') + 1);
+        asked.push_back(endpoint);
+        forms.push_back(fields);
+        pending_.push_back({++lastId_, endpoint, std::move(callback)});
+        return lastId_;
+    }
+    platform::HttpRequestId get(const std::string& url, platform::HttpCallback callback) override {
+        return post(url, {}, std::move(callback));
+    }
+    void cancel(platform::HttpRequestId id) override {
+        std::erase_if(pending_, [id](const Pending& p) { return p.id == id; });
+    }
+    void poll() override {
+        std::deque<Pending> due;
+        due.swap(pending_);
+        for (Pending& p : due) {
+            platform::HttpResult r;
+            if (auto it = answers.find(p.endpoint); it != answers.end()) {
+                r.ok = true;
+                r.status = 200;
+                r.body = it->second;
+            } else {
+                r.status = 503;
+                r.error = "no scripted answer";
+            }
+            p.callback(r);
+        }
+    }
+    size_t pendingCount() const override { return pending_.size(); }
+    size_t count(const std::string& endpoint) const {
+        return static_cast<size_t>(std::count(asked.begin(), asked.end(), endpoint));
+    }
+
+private:
+    struct Pending {
+        platform::HttpRequestId id;
+        std::string endpoint;
+        platform::HttpCallback callback;
+    };
+    std::deque<Pending> pending_;
+    platform::HttpRequestId lastId_ = 0;
+};
+
+class SwitchReachability : public platform::Reachability {
+public:
+    bool online = true;
+    bool reachable() const override { return online; }
+};
+
+class RecordingBrowser : public platform::Browser {
+public:
+    std::vector<std::string> opened;
+    bool open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+};
+
+class BuiltShellFixture : public ::testing::Test {
+public:
+    BuiltShellFixture() {
+        framework::Const::setSystemLanguage(platform::SystemLanguage::Japanese);
+        userdata::RemoteProperty::reset();
+        // The shell's tests drive the catalogue themselves; the real reload is put back after.
+        editionReload_ = stages::AppSettings::NETWORK_RELOAD_TASK;
+        stages::AppSettings::NETWORK_RELOAD_TASK = nullptr;
+        scene.setService<platform::StoredSettings>(&settings);
+        scene.setService<platform::Sleeper>(&sleeper);
+        scene.setService<platform::AudioDevice>(&audio);
+        scene.setService<platform::FontService>(&fonts);
+        scene.setService<platform::HttpClient>(&http);
+        scene.setService<platform::Reachability>(&reachability);
+        scene.setService<platform::Browser>(&browser);
+        scene.addInputPhase([this] { http.poll(); });
+        shell = shell::buildShellScene(scene, false);
+        scene.finishBuild();
+        vm = shell.viewManager;
+        vp = shell.viewParam;
+        pv = shell.persistentView;
+        qod = shell.qod;
+    }
+    ~BuiltShellFixture() override {
+        stages::AppStageCategory::stageCategories.reset();
+        stages::AppSettings::NETWORK_RELOAD_TASK = editionReload_;
+        userdata::RemoteProperty::reset();
+        framework::Const::setLocale(&framework::Locale::JA);
+    }
+
+    // Puts a main user in place; `ended` moves it past the tutorial.
+    std::shared_ptr<userdata::User> setUser(bool ended) {
+        auto u = std::make_shared<userdata::User>();
+        u->identity.userId = "4455607";
+        u->identity.name = "Hanako";
+        if (ended) u->history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
+        qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, u);
+        return u;
+    }
+    // The catalogue: one category "k" holding `stageCount` stages "k.1"...
+    static void setCatalogue(int stageCount) {
+        auto category = std::make_shared<stages::AppStageCategory>();
+        category->categoryKey = "k";
+        category->stages = std::make_shared<stages::AppStageList>();
+        for (int i = 1; i <= stageCount; ++i) {
+            auto stage = std::make_shared<stages::AppStage>();
+            stage->stageId = "k." + std::to_string(i);
+            stage->categoryKey = "k";
+            category->stages->push_back(stage);
+        }
+        stages::AppStageCategory::stageCategories = std::make_shared<stages::AppStageCategoryList>();
+        stages::AppStageCategory::stageCategories->push_back(category);
+    }
+    // The loading tree done and a catalogue whose first category has a stage.
+    void completeMenuData() {
+        qod->loadingProcessTree->completed = true;
+        setCatalogue(1);
+    }
+    // A page change without fade, then one frame so the page redraws.
+    void showPage(const shell::VPT* page) {
+        vm->pageChangeAction(page);
+        driver.step();
+    }
+    void redraw() {
+        vm->pageUpdateCount += 1;
+        driver.step();
+    }
+    // Steps up to `limit` frames until the condition holds.
+    template <class F>
+    bool stepUntil(F done, int limit = 300) {
+        for (int i = 0; i < limit && !done(); ++i) driver.step();
+        return done();
+    }
+
+    // The object under `parent` with that name, at any depth.
+    static GameObject* find(GameObject& parent, const std::string& name) {
+        for (size_t i = 0; i < parent.childCount(); ++i) {
+            GameObject& c = parent.child(i);
+            if (c.name() == name) return &c;
+            if (GameObject* g = find(c, name)) return g;
+        }
+        return nullptr;
+    }
+    // Clicks the button once the loading overlay, which takes every press, is gone.
+    void clickButton(GameObject& parent, const std::string& button) {
+        ASSERT_TRUE(stepUntil([&] { return !shell.persistentView->loadingWindow->activeSelf(); }, 60));
+        GameObject* b = find(parent, button);
+        ASSERT_NE(b, nullptr) << button;
+        ASSERT_TRUE(b->activeInHierarchy()) << button << " is hidden";
+        const platform::Vec2 at = b->transform().worldPosition();
+        events.push(platform::InputEvent::pointer(platform::InputEvent::Type::PointerDown, at));
+        events.push(platform::InputEvent::pointer(platform::InputEvent::Type::PointerUp, at));
+        driver.step();
+    }
+    template <class C>
+    C& component(const shell::SceneObject& object) {
+        C* c = object ? object->getComponent<C>() : nullptr;
+        EXPECT_NE(c, nullptr);
+        return *c;
+    }
+
+    // The services outlive the scene that reaches them.
+    platform::FakeClock clock;
+    platform::FakeSleeper sleeper{clock};
+    platform::MemorySettings settings;
+    platform::AudioDevice audio{clock, platform::AudioOutput::Silent};
+    platform::TtfFontService fonts;
+    ScriptedHttp http;
+    SwitchReachability reachability;
+    RecordingBrowser browser;
+    platform::Scene scene{&clock};
+    platform::HeadlessDriver driver{scene, &clock};
+    platform::EventSystem events{scene};
+    shell::ShellScene shell;
+    shell::ViewManager* vm = nullptr;
+    shell::ViewParam* vp = nullptr;
+    shell::PersistentView* pv = nullptr;
+    framework::QodSystem* qod = nullptr;
+
+private:
+    stages::AppSettings::ReloadTask editionReload_;
+};
+
+}  // namespace builtshell

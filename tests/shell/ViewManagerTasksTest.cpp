@@ -1,0 +1,278 @@
+// The view manager's app-level tasks in the built shell: the network reload
+// with the header's state and the error dialog, the backup resume, and the
+// openers of outside pages.
+
+#include <optional>
+
+#include "BuiltShellFixture.hpp"
+#include "framework/Const.hpp"
+#include "stages/crossword/CwResumeData.hpp"
+
+namespace builtshell {
+namespace {
+
+using platform::Task;
+using shell::ViewParam;
+using shell::VPT;
+
+constexpr const char* kOfflineJa = "通信できませんでした。<br>ネットワーク状況をご確認ください。";
+constexpr const char* kOfflineEn = "Failed to download. <br> Please check the networking state";
+
+// Stands in for the edition's reload: counts its runs, holds until released
+// and reports what it is told to (or nothing).
+class ReloadTasksTest : public BuiltShellFixture {
+protected:
+    ReloadTasksTest() {
+        stages::AppSettings::NETWORK_RELOAD_TASK = [this](std::function<void(bool)> success,
+                                                          framework::QodSystem*) -> Task {
+            return reload(std::move(success));
+        };
+    }
+    ~ReloadTasksTest() override { stages::AppSettings::WaitingWhenLoad = false; }
+
+    Task reload(std::function<void(bool)> success) {
+        ++runs;
+        co_await platform::waitUntil([this] { return released; });
+        if (report) success(*report);
+    }
+    std::string header() const { return vp->networkStateText->text(); }
+
+    int runs = 0;
+    bool released = true;
+    std::optional<bool> report;
+};
+
+struct ReloadCase {
+    const char* label;
+    bool online, firstLoaded;
+    std::optional<bool> report;
+    bool english;
+    bool runs;
+    ViewParam::NetWorkState state;
+};
+
+class ReloadOutcomeTest : public ReloadTasksTest, public ::testing::WithParamInterface<ReloadCase> {};
+
+TEST_P(ReloadOutcomeTest, TheStateAndTheErrorDialogFollowReachabilityAndTheEditionsReport) {
+    const ReloadCase& c = GetParam();
+    if (c.english) framework::Const::setLocale(&framework::Locale::EN);
+    reachability.online = c.online;
+    vm->firstLoaded = c.firstLoaded;
+    report = c.report;
+    vm->networkReload();
+    driver.step();
+
+    EXPECT_EQ(runs, c.runs ? 1 : 0);
+    EXPECT_TRUE(vm->firstLoaded);
+    EXPECT_EQ(vp->netWorkState, c.state);
+    const bool ok = c.state == ViewParam::NetWorkState::OK;
+    EXPECT_EQ(header(), ok ? "OK" : "NG");
+    EXPECT_EQ(pv->networkNgDialog->activeSelf(), !ok);
+    if (!ok) EXPECT_EQ(vp->networkNgDialogMessage, c.english ? kOfflineEn : kOfflineJa);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReloadOutcomeTest,
+                         ::testing::Values(ReloadCase{"onlineOk", true, false, true, false, true,
+                                                      ViewParam::NetWorkState::OK},
+                                           ReloadCase{"onlineSilentKeepsReachability", true, true,
+                                                      std::nullopt, false, true, ViewParam::NetWorkState::OK},
+                                           ReloadCase{"onlineEditionFails", true, true, false, false, true,
+                                                      ViewParam::NetWorkState::NG},
+                                           ReloadCase{"firstOfflineStillReloads", false, false, std::nullopt,
+                                                      false, true, ViewParam::NetWorkState::NG},
+                                           ReloadCase{"laterOfflineSkipsTheReload", false, true, std::nullopt,
+                                                      false, false, ViewParam::NetWorkState::NG},
+                                           ReloadCase{"laterOfflineInEnglish", false, true, std::nullopt,
+                                                      true, false, ViewParam::NetWorkState::NG}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ReloadTasksTest, AReloadAskedForWhileOneRunsDoesNothing) {
+    released = false;
+    vp->netWorkStateMessageShow = true;
+    vm->networkReload();
+    driver.step();
+    ASSERT_EQ(runs, 1);
+    EXPECT_EQ(vp->netWorkState, ViewParam::NetWorkState::CONNECTING);
+    EXPECT_EQ(header(), "...");
+    EXPECT_TRUE(pv->netConnectingEffect->activeSelf());
+    EXPECT_FALSE(pv->loadingWindow->activeSelf()) << "this edition does not wait under the overlay";
+
+    vm->networkReload();
+    driver.run(5);
+    EXPECT_EQ(runs, 1);
+
+    released = true;
+    driver.step();
+    EXPECT_EQ(vp->netWorkState, ViewParam::NetWorkState::OK);
+    EXPECT_FALSE(pv->netConnectingEffect->activeSelf());
+    vm->networkReload();
+    driver.step();
+    EXPECT_EQ(runs, 2) << "the next one runs again";
+}
+
+TEST_F(ReloadTasksTest, AnEditionThatWaitsForTheReloadRunsItUnderTheLoadingOverlay) {
+    stages::AppSettings::WaitingWhenLoad = true;
+    released = false;
+    vm->networkReload();
+    driver.step();
+    EXPECT_TRUE(pv->loadingWindow->activeSelf());
+    released = true;
+    driver.run(2);
+    EXPECT_FALSE(pv->loadingWindow->activeSelf());
+}
+
+// Disabled until the reload absorbs a failing edition reload: today the
+// exception ends the task with the state left at CONNECTING, so every later
+// reload returns at once and the header shows "..." for good.
+TEST_F(ReloadTasksTest, AnEditionReloadThatThrowsEndsAsAFailedReload) {
+    stages::AppSettings::NETWORK_RELOAD_TASK = [this](std::function<void(bool)>,
+                                                      framework::QodSystem*) -> Task {
+        ++runs;
+        co_await platform::nextFrame();
+        throw std::runtime_error("unreadable genre file");
+    };
+    vm->networkReload();
+    driver.run(3);
+    EXPECT_EQ(vp->netWorkState, ViewParam::NetWorkState::NG);
+    EXPECT_EQ(header(), "NG");
+    EXPECT_TRUE(pv->networkNgDialog->activeSelf());
+    vm->networkReload();
+    driver.run(3);
+    EXPECT_EQ(runs, 2) << "a later reload runs again";
+}
+
+TEST_F(ReloadTasksTest, TheStartUpRunsTheFirstReloadOfflineAndShowsTheError) {
+    reachability.online = false;
+    vm->logo->setActive(true);
+    driver.run(120);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(vm->firstLoaded);
+    EXPECT_EQ(header(), "NG");
+    EXPECT_TRUE(pv->networkNgDialog->activeSelf());
+    EXPECT_EQ(vp->networkNgDialogMessage, kOfflineJa);
+}
+
+// ---------------------------------------------------------------- backup resume
+
+class BackupResumeTest : public BuiltShellFixture {
+protected:
+    std::shared_ptr<userdata::User> userWithBackup(const std::string& stageId) {
+        auto u = setUser(true);
+        u->config.tutorialOpened = true;
+        backup = std::make_shared<stages::CwResumeData>();
+        backup->clStageKey = stageId;
+        u->appHistory.backupResume = backup;
+        vm->openBackupResumeDialog();
+        return u;
+    }
+    std::shared_ptr<stages::CwResumeData> backup;
+};
+
+TEST_F(BackupResumeTest, TheBackedUpGameResumesOnceTheMenuDataAreComplete) {
+    auto u = userWithBackup("k.2");
+    vm->onExecBackupResume();
+    driver.run(30);
+    EXPECT_TRUE(pv->loadingWindow->activeSelf()) << "waiting for the menu data";
+    EXPECT_TRUE(pv->backupResumeDialog->activeSelf());
+
+    qod->loadingProcessTree->completed = true;
+    setCatalogue(2);
+    ASSERT_TRUE(stepUntil([&] { return vm->currentPage == &VPT::APP_GAME; }, 30));
+    const auto& category = stages::AppStageCategory::stageCategories->front();
+    EXPECT_EQ(vp->selectedAppStageCategory, category);
+    EXPECT_EQ(vp->selectedAppStage(), category->stages->at(1));
+    EXPECT_EQ(vp->appResumeData, backup);
+    EXPECT_FALSE(u->appHistory.backupResume) << "the record is forgotten once resumed";
+    EXPECT_FALSE(pv->backupResumeDialog->activeSelf());
+    driver.step();
+    EXPECT_FALSE(pv->loadingWindow->activeSelf());
+}
+
+TEST_F(BackupResumeTest, AStageMissingAfterTheFirstReloadEndsTheResumeAndForgetsTheBackup) {
+    auto u = userWithBackup("gone.1");
+    completeMenuData();
+    vm->firstLoaded = false;
+    vm->onExecBackupResume();
+    driver.run(30);
+    EXPECT_TRUE(pv->loadingWindow->activeSelf()) << "the reload may still bring the stage";
+    EXPECT_TRUE(u->appHistory.backupResume);
+
+    vm->firstLoaded = true;
+    driver.run(2);
+    EXPECT_FALSE(pv->loadingWindow->activeSelf());
+    EXPECT_FALSE(pv->backupResumeDialog->activeSelf());
+    EXPECT_FALSE(u->appHistory.backupResume);
+    EXPECT_NE(vm->currentPage, &VPT::APP_GAME);
+    EXPECT_FALSE(vp->appResumeData);
+}
+
+TEST_F(BackupResumeTest, AStageThatArrivesWithTheFirstReloadIsResumed) {
+    userWithBackup("k.2");
+    completeMenuData();
+    vm->onExecBackupResume();
+    driver.run(10);
+    setCatalogue(2);
+    vm->firstLoaded = true;
+    ASSERT_TRUE(stepUntil([&] { return vm->currentPage == &VPT::APP_GAME; }, 30));
+    EXPECT_EQ(vp->appResumeData, backup);
+}
+
+// Disabled until the backup-resume dialog has its two buttons: today it is a
+// bare frame whose backdrop takes every press, so a player with a backup
+// record cannot get past the title page.
+TEST_F(BackupResumeTest, TheResumeDialogsButtonsResumeOrForget) {
+    completeMenuData();
+    setCatalogue(2);
+    for (const char* button : {"CloseButton", "ResumeButton"}) {
+        SCOPED_TRACE(button);
+        auto u = userWithBackup("k.2");
+        showPage(&VPT::TITLE);
+        ASSERT_TRUE(pv->backupResumeDialog->activeSelf());
+        clickButton(*pv->backupResumeDialog, button);
+        driver.run(20);
+        EXPECT_FALSE(pv->backupResumeDialog->activeSelf());
+        EXPECT_FALSE(u->appHistory.backupResume);
+        EXPECT_EQ(vm->currentPage == &VPT::APP_GAME, std::string(button) == "ResumeButton");
+    }
+}
+
+// ---------------------------------------------------------------- outside pages
+
+TEST_F(BuiltShellFixture, OutsidePagesOpenInTheBrowserAndTheMakersPagesRedraw) {
+    userdata::RemoteProperty::officialWeb = "https://example.test/web";
+    userdata::RemoteProperty::officialTwitter = "https://example.test/twitter";
+    userdata::RemoteProperty::officialYouTube = "https://example.test/youtube";
+    struct Case {
+        void (shell::ViewManager::*open)();
+        std::string url;
+        int redraws;
+    };
+    const Case cases[] = {
+        {&shell::ViewManager::openOfficialWebPage, "https://example.test/web", 1},
+        {&shell::ViewManager::openOfficialTwitter, "https://example.test/twitter", 1},
+        {&shell::ViewManager::openOfficialYouTube, "https://example.test/youtube", 1},
+        // The store page of the maker's other game, a setting of the build.
+        {&shell::ViewManager::goOvixFight, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url.empty() ? "store" : c.url);
+        browser.opened.clear();
+        const int64_t before = vm->pageUpdateCount;
+        const VPT* page = vm->currentPage;
+        (vm->*c.open)();
+        ASSERT_EQ(browser.opened.size(), 1u);
+        if (c.url.empty())
+            EXPECT_TRUE(browser.opened[0].starts_with("https://")) << browser.opened[0];
+        else
+            EXPECT_EQ(browser.opened[0], c.url);
+        EXPECT_EQ(vm->pageUpdateCount, before + c.redraws);
+        EXPECT_EQ(vm->currentPage, page) << "no page change";
+    }
+
+    scene.setService<platform::Browser>(nullptr);
+    vm->openOfficialWebPage();  // without a browser nothing opens, and nothing breaks
+    EXPECT_EQ(browser.opened.size(), 1u);
+}
+
+}  // namespace
+}  // namespace builtshell
