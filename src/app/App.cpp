@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "app/Options.hpp"
 #include "app/ScriptRunner.hpp"
@@ -27,6 +28,7 @@
 #include "platform/services/ImageCodec.hpp"
 #include "platform/services/Random.hpp"
 #include "platform/services/SdlClipboard.hpp"
+#include "platform/services/SocialShare.hpp"
 #include "platform/services/SqliteSettings.hpp"
 #include "platform/services/SystemBrowser.hpp"
 #include "platform/services/SystemLanguage.hpp"
@@ -67,6 +69,16 @@ std::string hostOf(const std::string& url) {
     size_t end = url.find_first_of(":/", start);
     return url.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
+
+// Writes the next drawn frame to the asked file.
+class FrameCapture : public ScreenCapture {
+public:
+    void captureTo(const std::filesystem::path& file) override { pending_ = file; }
+    std::optional<std::filesystem::path> take() { return std::exchange(pending_, std::nullopt); }
+
+private:
+    std::optional<std::filesystem::path> pending_;
+};
 
 struct SdlSession {
     SdlSession() { SDL_Init(0); }
@@ -140,6 +152,9 @@ int run(int argc, char** argv) {
         AudioDevice audio(realClock, opts.headless ? AudioOutput::Silent : AudioOutput::System);
         SdlClipboard clipboard;
         SystemBrowser browser;
+        DesktopShare share(&clipboard);
+        FrameCapture capture;
+        DataPaths dataPaths{opts.dataDir};
         Random random;
         DetectedLanguage language = detectSystemLanguage();
         if (opts.lang)
@@ -157,6 +172,9 @@ int run(int argc, char** argv) {
         scene.setService<AudioDevice>(&audio);
         scene.setService<Clipboard>(&clipboard);
         scene.setService<Browser>(&browser);
+        scene.setService<SocialShare>(&share);
+        scene.setService<ScreenCapture>(&capture);
+        scene.setService<DataPaths>(&dataPaths);
         scene.setService<Random>(&random);
         scene.setService<DetectedLanguage>(&language);
         scene.setService<framework::DeepLink>(&openingLink);
@@ -182,6 +200,11 @@ int run(int argc, char** argv) {
                     auto px = renderer->readPixels();
                     runner->captureDone(px && ImageCodec::savePng(*px, *path));
                 }
+            if (auto file = capture.take()) {
+                auto px = renderer->readPixels();
+                if (!px || !ImageCodec::savePng(*px, *file))
+                    Log::error("cannot write the capture " + file->string());
+            }
             if (lastFrame && opts.screenshot) {
                 auto px = renderer->readPixels();
                 if (!px || !ImageCodec::savePng(*px, *opts.screenshot))

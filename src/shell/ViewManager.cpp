@@ -1,6 +1,7 @@
 #include "shell/ViewManager.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "framework/Const.hpp"
 #include "framework/LaunchType.hpp"
@@ -13,6 +14,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/services/Browser.hpp"
 #include "platform/services/Reachability.hpp"
+#include "platform/services/SocialShare.hpp"
 #include "platform/ui/Label.hpp"
 #include "shell/AudioManager.hpp"
 #include "shell/FadeManager.hpp"
@@ -535,6 +537,42 @@ void ViewManager::networkReload() {
         loadingCoroutine(networkReloadTask());
     else
         startTask(networkReloadTask());
+}
+
+void ViewManager::tweet() {
+    startTask(shareTask());
+}
+
+Task ViewManager::shareTask() {
+    namespace fs = std::filesystem;
+    auto* paths = scene().service<platform::DataPaths>();
+    auto* capture = scene().service<platform::ScreenCapture>();
+    if (!paths || !capture) {
+        platform::Log::warning("share: no data folder or screen capture here");
+        co_return;
+    }
+    const framework::OsType* os = framework::Const::osType();
+    const fs::path image = os == &framework::OsType::OTHER ? paths->persistentDataPath / ".." / "image.png"
+                                                           : paths->persistentDataPath / "image.png";
+    std::error_code ec;
+    fs::remove(image, ec);
+    while (fs::exists(image, ec)) co_await platform::nextFrame();
+    capture->captureTo(image);
+    while (!fs::exists(image, ec)) co_await platform::nextFrame();
+    co_await platform::endOfFrame();
+    std::string message = viewParam ? viewParam->tweetMessage.value_or("") : "";
+    const std::string link = os == &framework::OsType::ANDROID ? userdata::RemoteProperty::snsShareUrlAndroid
+                                                               : userdata::RemoteProperty::snsShareUrlIos;
+    if (os == &framework::OsType::OTHER) {
+        platform::Log::write(message);
+        co_return;
+    }
+    message += framework::Lstrings::en(" #{0}", " #{0}")
+                   .format(framework::Const::locale() == &framework::Locale::JA
+                               ? std::string("クエラーラクロスワード")
+                               : std::string("Quellara<br>CrossWord"))
+                   .toString();
+    if (auto* share = scene().service<platform::SocialShare>()) share->share(message, link, image);
 }
 
 void ViewManager::onExecBackupResume() {

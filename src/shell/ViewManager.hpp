@@ -210,6 +210,9 @@ public:
     virtual platform::Task networkReloadTask();
     // The reload as a button runs it, under the overlay when the edition waits for it.
     void networkReload();
+    // Shares a screenshot with the game page's message.
+    void tweet();
+    platform::Task shareTask();
     // Resumes the backed-up game under the loading overlay.
     void onExecBackupResume();
     platform::Task execBackupResumeTask();

@@ -2,11 +2,20 @@
 // with the header's state and the error dialog, the backup resume, and the
 // openers of outside pages.
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "BuiltShellFixture.hpp"
 #include "framework/Const.hpp"
+#include "framework/Locale.hpp"
+#include "platform/services/MemoryClipboard.hpp"
+#include "platform/services/SocialShare.hpp"
 #include "stages/crossword/CwResumeData.hpp"
+#include "userdata/RemoteProperty.hpp"
 
 namespace builtshell {
 namespace {
@@ -272,6 +281,96 @@ TEST_F(BuiltShellFixture, OutsidePagesOpenInTheBrowserAndTheMakersPagesRedraw) {
     scene.setService<platform::Browser>(nullptr);
     vm->openOfficialWebPage();  // without a browser nothing opens, and nothing breaks
     EXPECT_EQ(browser.opened.size(), 1u);
+}
+
+}  // namespace
+}  // namespace builtshell
+
+namespace builtshell {
+namespace {
+
+// The screen capture writes its file one frame after it is asked.
+class DelayedCapture : public platform::ScreenCapture {
+public:
+    std::optional<std::filesystem::path> pending;
+    void captureTo(const std::filesystem::path& file) override { pending = file; }
+    void drawn() {
+        if (!pending) return;
+        std::ofstream(*pending) << "png";
+        pending.reset();
+    }
+};
+
+class RecordingShare : public platform::SocialShare {
+public:
+    struct Post {
+        std::string message, link;
+        std::filesystem::path image;
+    };
+    std::vector<Post> posts;
+    void share(const std::string& message, const std::string& link,
+               const std::filesystem::path& image) override {
+        posts.push_back({message, link, image});
+    }
+};
+
+class ShareTest : public BuiltShellFixture {
+protected:
+    ShareTest() {
+        dir = std::filesystem::temp_directory_path() / ("crossword-share-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        paths.persistentDataPath = dir;
+        scene.setService<platform::DataPaths>(&paths);
+        scene.setService<platform::ScreenCapture>(&capture);
+        scene.setService<platform::SocialShare>(&share);
+        scene.addInputPhase([this] { capture.drawn(); });
+    }
+    ~ShareTest() override { std::filesystem::remove_all(dir); }
+
+    std::filesystem::path dir;
+    platform::DataPaths paths;
+    DelayedCapture capture;
+    RecordingShare share;
+};
+
+TEST_F(ShareTest, AFreshScreenshotIsPostedWithTheMessageTheLinkAndTheHashtagOfTheLocale) {
+    struct Case {
+        const framework::Locale* locale;
+        std::string message;
+    };
+    const Case cases[] = {{&framework::Locale::JA, "クリア！ #クエラーラクロスワード"},
+                          {&framework::Locale::EN, "クリア！ #Quellara<br>CrossWord"}};
+    userdata::RemoteProperty::snsShareUrlAndroid = "https://example.org/app";
+    for (const Case& c : cases) {
+        framework::Const::setLocale(c.locale);
+        share.posts.clear();
+        std::ofstream(dir / "image.png") << "old";
+        vp->tweetMessage = "クリア！";
+        vm->tweet();
+        for (int i = 0; i < 10 && share.posts.empty(); ++i) driver.step();
+        ASSERT_EQ(share.posts.size(), 1u);
+        EXPECT_EQ(share.posts[0].message, c.message);
+        EXPECT_EQ(share.posts[0].link, "https://example.org/app");
+        EXPECT_EQ(share.posts[0].image, dir / "image.png");
+        std::ifstream in(dir / "image.png");
+        std::string content((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(content, "png") << "the old picture was replaced by a new capture";
+    }
+}
+
+TEST(DesktopShareTest, WritesTheMessageAndLinkBesideThePictureAndCopiesTheMessage) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("crossword-dshare-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    platform::MemoryClipboard clipboard;
+    platform::DesktopShare desktop(&clipboard);
+    desktop.share("言葉 #タグ", "https://example.org", dir / "image.png");
+    std::ifstream in(dir / "share.txt");
+    std::string content((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(content, "言葉 #タグ\nhttps://example.org\n");
+    EXPECT_EQ(clipboard.text(), "言葉 #タグ");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
