@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/SdlRenderer.hpp"
+#include "platform/ui/UiTree.hpp"
 #include "framework/Const.hpp"
 #include "framework/LoadingProcessTree.hpp"
 #include "framework/Locale.hpp"
@@ -206,6 +208,14 @@ public:
         events.push(platform::InputEvent::pointer(platform::InputEvent::Type::PointerDown, at));
         events.push(platform::InputEvent::pointer(platform::InputEvent::Type::PointerUp, at));
         driver.step();
+    }
+    // The current frame drawn offscreen.
+    std::shared_ptr<platform::Texture> render() {
+        auto r = platform::SdlRenderer::offscreen(960, 540);
+        platform::DrawList list;
+        platform::uitree::draw(scene, list, r->mapping(), fonts);
+        r->render(list);
+        return r->readPixels();
     }
     template <class C>
     C& component(const shell::SceneObject& object) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "BuiltShellFixture.hpp"
+
 #include <filesystem>
 #include <string>
 
@@ -37,66 +39,15 @@ using shell::VPT;
 
 namespace {
 
-class ShellSceneTest : public ::testing::Test {
+class ShellSceneTest : public builtshell::BuiltShellFixture {
 protected:
-    ShellSceneTest() {
-        framework::Const::setSystemLanguage(SystemLanguage::Japanese);
-        scene.setService<StoredSettings>(&settings);
-        scene.setService<Sleeper>(&sleeper);
-        scene.setService<AudioDevice>(&audio);
-        scene.setService<FontService>(&fonts);
-        shell = shell::buildShellScene(scene, false);
-        scene.finishBuild();
-        vm = shell.viewManager;
-        pv = shell.persistentView;
-    }
-    ~ShellSceneTest() override {
-        stages::AppStageCategory::stageCategories.reset();
-        framework::Const::setLocale(&framework::Locale::JA);
-    }
-
-    // The object under `parent` with that name, at any depth.
-    static GameObject* find(GameObject& parent, const std::string& name) {
-        for (size_t i = 0; i < parent.childCount(); ++i) {
-            GameObject& c = parent.child(i);
-            if (c.name() == name) return &c;
-            if (GameObject* g = find(c, name)) return g;
-        }
-        return nullptr;
-    }
+    // A press and release at a point, whatever is shown there.
     void click(Vec2 at) {
         events.push(InputEvent::pointer(InputEvent::Type::PointerDown, at));
         events.push(InputEvent::pointer(InputEvent::Type::PointerUp, at));
         driver.step();
     }
-    void clickButton(GameObject& dialog, const std::string& button) {
-        GameObject* b = find(dialog, button);
-        ASSERT_NE(b, nullptr) << button;
-        click(b->transform().worldPosition());
-    }
-    std::shared_ptr<Texture> render() {
-        auto r = SdlRenderer::offscreen(960, 540);
-        DrawList list;
-        uitree::draw(scene, list, r->mapping(), fonts);
-        r->render(list);
-        return r->readPixels();
-    }
-    void changePage(const VPT* page) {
-        vm->pageChangeAction(page);
-        driver.step();
-    }
-
-    FakeClock clock;
-    Scene scene{&clock};
-    HeadlessDriver driver{scene, &clock};
-    FakeSleeper sleeper{clock};
-    MemorySettings settings;
-    AudioDevice audio{clock, AudioOutput::Silent};
-    TtfFontService fonts;
-    EventSystem events{scene};
-    shell::ShellScene shell;
-    shell::ViewManager* vm = nullptr;
-    shell::PersistentView* pv = nullptr;
+    void changePage(const VPT* page) { showPage(page); }
 };
 
 TEST_F(ShellSceneTest, EverySingletonAndEveryPageAndOverlayObjectIsInPlace) {

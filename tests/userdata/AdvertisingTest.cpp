@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/BuiltShellFixture.hpp"
+
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -46,10 +48,6 @@ using userdata::RemoteProperty;
 
 namespace {
 
-struct FixedReachability : Reachability {
-    bool online = true;
-    bool reachable() const override { return online; }
-};
 
 TEST(AdRuleTest, TheListHoldsTheCountersPositionOrTheCounterForModulusZero) {
     struct Case {
@@ -92,31 +90,14 @@ TEST(AdRuleTest, PrioritiesAndDeclarationOrder) {
 
 // The shell scene with the ad and review stand-ins, a main user and a
 // reachability switch.
-class AdFixture : public ::testing::Test {
+class AdFixture : public builtshell::BuiltShellFixture {
 protected:
     AdFixture() {
-        framework::Const::setSystemLanguage(SystemLanguage::Japanese);
-        RemoteProperty::reset();
-        scene.setService<StoredSettings>(&settings);
-        scene.setService<Sleeper>(&sleeper);
-        scene.setService<AudioDevice>(&audio);
-        scene.setService<FontService>(&fonts);
-        scene.setService<Reachability>(&reachability);
-        shell = shell::buildShellScene(scene, false);
-        scene.finishBuild();
-        vm = shell.viewManager;
-        vp = shell.viewParam;
         ads = AdService::of(scene);
         reviews = ReviewService::of(scene);
-        user = std::make_shared<userdata::User>();
         // A returning player, so that the device save runs.
-        user->history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
-        shell.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
+        user = setUser(true);
         shell.saveManager->playerdataLoaded = true;
-    }
-    ~AdFixture() override {
-        RemoteProperty::reset();
-        framework::Const::setLocale(&framework::Locale::JA);
     }
 
     // Runs the kind's action to its end; false when it did not end in time.
@@ -129,28 +110,9 @@ protected:
     void finishAd() {
         for (int i = 0; i < 400 && ads->showingAd(); ++i) driver.step();
     }
-    shell::PersistentView& pv() { return *shell.persistentView; }
     bool saved() const { return settings.getString(userdata::SaveManager::USER_DATA_SAVE_KEY, "") != ""; }
     std::string networkMessage() const { return vp->networkNgDialogMessage.value_or("<none>"); }
-    std::shared_ptr<Texture> render() {
-        auto r = SdlRenderer::offscreen(960, 540);
-        DrawList list;
-        uitree::draw(scene, list, r->mapping(), fonts);
-        r->render(list);
-        return r->readPixels();
-    }
 
-    FakeClock clock;
-    Scene scene{&clock};
-    HeadlessDriver driver{scene, &clock};
-    FakeSleeper sleeper{clock};
-    MemorySettings settings;
-    AudioDevice audio{clock, AudioOutput::Silent};
-    TtfFontService fonts;
-    FixedReachability reachability;
-    shell::ShellScene shell;
-    shell::ViewManager* vm = nullptr;
-    shell::ViewParam* vp = nullptr;
     AdService* ads = nullptr;
     ReviewService* reviews = nullptr;
     std::shared_ptr<userdata::User> user;
@@ -178,7 +140,7 @@ TEST_F(AdCountingTest, RoutineAndPositiveRequestsShowAdsAtOneFiveAndNineAndTheEi
             EXPECT_EQ(user->history.*c.counter, request) << "raised before the rule";
             if (ads->adsShown() > before) shownAt.push_back(request);
             finishAd();
-            const bool review = pv().preReviewWindow->activeSelf();
+            const bool review = pv->preReviewWindow->activeSelf();
             EXPECT_EQ(review, c.reviewAtEight && request == 8) << request;
             vm->closePreReviewWindoweDialog();
         }
@@ -281,7 +243,7 @@ TEST_F(AdShowTest, ARewardedAdThatFailsGivesTheRewardOnlineAndOnlyAMessageOfflin
         ASSERT_TRUE(runAction(AdsenseType::MOVIE_REWORD_ITEM));
         driver.run(3);
         EXPECT_EQ(networkMessage(), c.message);
-        EXPECT_TRUE(pv().networkNgDialog->activeSelf());
+        EXPECT_TRUE(pv->networkNgDialog->activeSelf());
         EXPECT_EQ(rewards, c.rewards);
         EXPECT_EQ(ads->showingAd(), nullptr);
     }
@@ -298,9 +260,10 @@ TEST_F(AdShowTest, AReservedAdStartsHalfASecondAfterThePageAllowsIt) {
     stages::AppStageCategory::stageCategories = std::make_shared<stages::AppStageCategoryList>();
     stages::AppStageCategory::stageCategories->push_back(category);
     vp->commonUpdates();
-    EXPECT_TRUE(pv().loadingWindow->activeSelf());
-    driver.run(static_cast<int>(0.5 / HeadlessDriver::kDefaultDelta) + 10);
-    EXPECT_EQ(ads->adsShown(), 1);
+    EXPECT_TRUE(pv->loadingWindow->activeSelf());
+    driver.run(static_cast<int>(0.5 / HeadlessDriver::kDefaultDelta) - 1);
+    EXPECT_EQ(ads->adsShown(), 0) << "not before half a second";
+    EXPECT_TRUE(stepUntil([this] { return ads->adsShown() == 1; }));
     stages::AppStageCategory::stageCategories.reset();
 }
 
@@ -312,30 +275,30 @@ TEST_F(ReviewTest, TheQuestionThenYesLaunchesTheStoreFlowAfterTwoAndAHalfSeconds
     EXPECT_EQ(text.text(), "プレイ頂きありがとうございます！<br>楽しんでいただけていますか？");
     EXPECT_TRUE(vp->reviewWindowYesNoButton->activeSelf());
     EXPECT_FALSE(vp->reviewWindowCloseButton->activeSelf());
-    EXPECT_TRUE(pv().preReviewWindow->activeSelf());
+    EXPECT_TRUE(pv->preReviewWindow->activeSelf());
 
     vm->onReviewPositiveButton();
     EXPECT_EQ(text.text(),
               "ありがとうございます〜！<br>励みになります。<br>よろしければレビューをお願いします。");
     EXPECT_FALSE(vp->reviewWindowYesNoButton->activeSelf());
     EXPECT_TRUE(vp->reviewWindowCloseButton->activeSelf());
-    EXPECT_TRUE(pv().loadingWindow->activeSelf());
+    EXPECT_TRUE(pv->loadingWindow->activeSelf());
     driver.run(static_cast<int>(2.4 / HeadlessDriver::kDefaultDelta));
     EXPECT_EQ(reviews->requests(), 0);
     driver.run(10);
     EXPECT_EQ(reviews->launches(), 1);
     EXPECT_TRUE(reviews->dialogShown());
-    EXPECT_TRUE(pv().loadingWindow->activeSelf()) << "the overlay waits for the flow";
+    EXPECT_TRUE(pv->loadingWindow->activeSelf()) << "the overlay waits for the flow";
     reviews->closeDialog();
     driver.run(3);
-    EXPECT_FALSE(pv().loadingWindow->activeSelf());
+    EXPECT_FALSE(pv->loadingWindow->activeSelf());
 
     vm->openPreReviewWindowDialog();
     vm->onReviewNegativeButton();
     EXPECT_EQ(text.text(), "残念。。<br>ぜひ、改善要望を Twitter や <br>Web ページでお知らせ下さい〜");
     EXPECT_TRUE(vp->reviewWindowCloseButton->activeSelf());
     vm->closePreReviewWindoweDialog();
-    EXPECT_FALSE(pv().preReviewWindow->activeSelf());
+    EXPECT_FALSE(pv->preReviewWindow->activeSelf());
 }
 
 TEST_F(ReviewTest, AFailedRequestLaunchesNothingAndEndsAFrameLaterAndTwoRunsGiveTwoFlows) {
