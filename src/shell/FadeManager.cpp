@@ -19,7 +19,10 @@ platform::Task FadeManager::fadeAction(std::function<void()> action, double time
         if (action) action();
         *covered = true;
     });
-    co_await platform::waitUntil([covered] { return *covered; });
+    // Built apart from the co_await: GCC 12 destroys a temporary awaiter twice,
+    // which would release the shared flag twice.
+    auto coveredWait = platform::waitUntil([covered] { return *covered; });
+    co_await coveredWait;
 }
 
 void FadeManager::visitRefs(platform::RefVisitor& v) {
