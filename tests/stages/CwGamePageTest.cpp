@@ -43,7 +43,9 @@ TEST_F(GamePageTest, ANewStageStartsANewRecordAndASuspendedOneContinuesWithItsCe
         ASSERT_TRUE(record());
         EXPECT_EQ(record()->clStageKey, "official_country.01");
         EXPECT_EQ(record()->userId, "1234567");
-        if (c.suspended) EXPECT_EQ(record(), kept) << "the very record continues";
+        if (c.suspended) {
+            EXPECT_EQ(record(), kept) << "the very record continues";
+        }
         EXPECT_EQ(letters({{4, 4}, {4, 8}}), c.expectNow);
         EXPECT_EQ(cell(4, 3)->nowWord, "イ") << "an opened cell keeps its letter";
         EXPECT_EQ(field().wordFrames->size(), 11u) << "a saved cell where the grid has none is ignored";

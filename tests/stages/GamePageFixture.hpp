@@ -86,6 +86,7 @@ protected:
         user->identity.name = "はなこ";
         user->history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
         shell.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
+        vp->loadAfterUserLoaded();  // stamped as a loaded record is
         loadBuiltInCatalogue();
         stages::AppGamePage::count = 0;
     }
@@ -184,12 +185,14 @@ protected:
         r->render(list);
         return r->readPixels();
     }
-    std::filesystem::path screenshot(const std::string& name) {
+    // Renders the frame, writes it as a PNG under the test's temporary folder and gives its pixels.
+    std::shared_ptr<Texture> screenshot(const std::string& name) {
         auto px = render();
         EXPECT_TRUE(px);
-        const auto out = std::filesystem::path(::testing::TempDir()) / name;
-        if (px) EXPECT_TRUE(ImageCodec::savePng(*px, out));
-        return out;
+        if (px) {
+            EXPECT_TRUE(ImageCodec::savePng(*px, std::filesystem::path(::testing::TempDir()) / name));
+        }
+        return px;
     }
 
     FakeClock clock;

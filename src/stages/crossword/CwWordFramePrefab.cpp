@@ -27,7 +27,7 @@ constexpr Color kRevealed = Color::rgb8(255, 224, 178);
 constexpr Color kOpenedLetter = Color::rgb8(38, 66, 112);
 constexpr Color kWordMark = Color::rgb8(70, 140, 240, 60);
 constexpr Color kMarkBack = Color::rgb8(28, 34, 52, 225);
-constexpr float kMarkFont = 13;
+constexpr float kMarkFont = 20;
 
 void off(const platform::Ref<GameObject>& g, bool on) {
     if (g && g->activeSelf() != on) g->setActive(on);
@@ -149,18 +149,18 @@ CwWordFramePrefab& CwWordFramePrefab::buildTemplate(platform::Scene& scene, Game
             const char* arrowGlyph;
         };
         const MarkPlace places[2] = {
-            {"OkNgHorizontal", {-47, 0}, {30, 44}, {0, 9}, {0, -10}, "▶"},
-            {"OkNgVertical", {0, 47}, {48, 28}, {-9, 0}, {14, 0}, "▼"},
+            {"OkNgHorizontal", {-45, 0}, {42, 58}, {0, 11}, {0, -14}, "▶"},
+            {"OkNgVertical", {0, 45}, {58, 42}, {-10, 0}, {18, 0}, "▼"},
         };
         for (size_t d = 0; d < 2; ++d) {
             const MarkPlace& p = places[d];
             GameObject& m =
                 passive(UiBuilder::panel(scene, &cell, p.name, p.centre, p.size, kMarkBack, 6)).gameObject();
-            auto& text = passive(UiBuilder::label(scene, &m, "OkNgText", "", p.text, {30, 18}, kMarkFont));
+            auto& text = passive(UiBuilder::label(scene, &m, "OkNgText", "", p.text, {40, 26}, kMarkFont));
             text.bold = true;
             widget.okngText[d] = &text;
             widget.okngArrowText[d] =
-                &passive(UiBuilder::label(scene, &m, "OkNgArrowText", p.arrowGlyph, p.arrow, {18, 18}, 11));
+                &passive(UiBuilder::label(scene, &m, "OkNgArrowText", p.arrowGlyph, p.arrow, {22, 22}, 16));
             m.setActive(false);
             widget.okng[d] = &m;
         }
