@@ -7,6 +7,7 @@
 #include "framework/Lstring.hpp"
 #include "framework/QodSystem.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/BilingualLabel.hpp"
@@ -305,6 +306,8 @@ CwGamePage& CwGamePage::install(Scene& scene, GameObject& pageObject, framework:
     auto& cellTemplate = CwWordFramePrefab::buildTemplate(scene, &templates, true);
     if (auto* factory = scene.findComponentWithTag<shell::PrefabManager>("PrefabManager"))
         factory->cwWordFramePrefab = &cellTemplate;
+    else
+        platform::Log::warning("CwGamePage: no PrefabManager in the scene; the grid cannot show its cells");
     return page;
 }
 
