@@ -259,7 +259,9 @@ Task InOutManagerFP::httpReadComfile(std::string filename, TextCallback callback
     }
     auto result = std::make_shared<std::optional<platform::HttpResult>>();
     http->get(URL + filename, [result](const platform::HttpResult& r) { *result = r; });
-    co_await platform::waitUntil([result] { return result->has_value(); });
+    // Built apart from the co_await (GCC 12 destroys a temporary awaiter twice).
+    auto answered = platform::waitUntil([result] { return result->has_value(); });
+    co_await answered;
     const platform::HttpResult& r = **result;
     if (r.status == 0) {
         Log::write(r.error);

@@ -31,10 +31,13 @@ Task StoreReviewManager::RequestReviewAndroid() {
         state->info = info;
         state->requested = true;
     });
-    co_await platform::waitUntil([state] { return state->requested; });
+    // Each wait built apart from its co_await (GCC 12 destroys a temporary awaiter twice).
+    auto requested = platform::waitUntil([state] { return state->requested; });
+    co_await requested;
     if (!state->info) co_return;
     service->launchReviewFlow(*state->info, [state] { state->launched = true; });
-    co_await platform::waitUntil([state] { return state->launched; });
+    auto launched = platform::waitUntil([state] { return state->launched; });
+    co_await launched;
 }
 
 }  // namespace userdata

@@ -29,6 +29,7 @@
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageIconPrefab.hpp"
 #include "stages/SelectOneMenuUnitPrefab.hpp"
+#include "stages/crossword/CwWordFrame.hpp"
 #include "stages/crossword/CwWordFramePrefab.hpp"
 #include "userdata/Friend.hpp"
 #include "userdata/RankingTypeForUser.hpp"
@@ -163,7 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {0.7f, 0.7f, 0}},
         PlaceCase{"CrosswordCell",
                   [](PrefabManagerTest& t, Vec3 p) -> platform::Component& {
-                      return t.pm->instantiateCwWordFrame(t.page, *t.list, nullptr, p);
+                      // A cell widget bound to no cell switches itself off; this one has a cell.
+                      auto grid = std::make_shared<stages::CwWordFrameList>();
+                      return t.pm->instantiateCwWordFrame(t.page, *t.list,
+                                                          stages::CwWordFrame::make("ア", "", grid, 0, 0), p);
                   },
                   [](PrefabManagerTest& t) -> platform::Component* { return t.pm->cwWordFramePrefab.get(); },
                   {-300, 200, 0},

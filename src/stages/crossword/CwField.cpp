@@ -84,7 +84,8 @@ void CwField::onWordChanged() {
             if (result != &CwWordOkNgType::OK) all = false;
         }
     }
-    if (!all) return;
+    // A grid without words (its stage missing) has nothing to clear.
+    if (!all || (groups[0].empty() && groups[1].empty())) return;
     auto* game = dynamic_cast<CwGamePage*>(page_nullable.get());
     if (game && game->cwm && !game->cwm->showMode()) game->startClearedTask();
 }

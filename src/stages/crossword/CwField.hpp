@@ -43,7 +43,8 @@ public:
     std::string toLineString() const;
 
     // Checks every word, marks each on its first cell and, when all are right
-    // on a game page that is not in show mode, starts the page's clear sequence.
+    // on a game page that is not in show mode, starts the page's clear
+    // sequence. A grid without words starts none.
     void onWordChanged();
 
 private:

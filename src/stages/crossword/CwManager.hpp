@@ -1,30 +1,28 @@
 #pragma once
-// The controller of one crossword play: its record and its grid.
+// The controller of one crossword play: its page, its record and its grid.
 
 #include <memory>
 
-#include "stages/AppResumeData.hpp"
+#include "stages/AppManager.hpp"
 
 namespace stages {
 
 class CwField;
 class CwGamePage;
 
-class CwManager {
+class CwManager : public AppManager {
 public:
     CwManager() = default;
-    CwManager(CwGamePage* page, std::shared_ptr<AppResumeData> resumeData)
-        : page(page), resumeData(std::move(resumeData)) {}
+    // Shows the page's play objects, or its show-mode objects for a finished
+    // record, then builds the grid of the record's stage with the record's
+    // saved cells (which runs the word check). A record whose stage is not
+    // in the catalogue, or no record, gives an empty grid.
+    CwManager(CwGamePage* page, std::shared_ptr<AppResumeData> resumeData);
 
     CwGamePage* page = nullptr;
-    // The record being played, the same as the view parameters' record in play.
-    std::shared_ptr<AppResumeData> resumeData;
     std::shared_ptr<CwField> cwField;
-    // The play is over.
-    bool ended = false;
 
-    // The record is cleared or given up: the stage is shown, not played.
-    bool showMode() const { return resumeData && resumeData->ended(); }
+    bool showMode() const override { return resumeData && resumeData->ended(); }
 };
 
 }  // namespace stages

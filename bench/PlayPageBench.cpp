@@ -1,0 +1,147 @@
+// Cost of one frame of the crossword play page on the largest built-in stage
+// (the most cells), in the app's shell scene stepped headless:
+//   BM_PlayFrame_TypeCheckRedraw  a letter entered (lay-over, word check,
+//                                 backup into the record), a redraw asked for,
+//                                 and the frame that rebuilds the play and its
+//                                 96 cell widgets
+//   BM_PlayFrame_TypeCheck        the entry and the frame, without the redraw
+//   BM_PlayFrame_Idle             a frame with nothing changed
+//   BM_WordCheck                  the word check of the grid alone
+// The device save that the backup asks for is not run (the record is not
+// marked loaded); its cost is that of save_bench.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/Const.hpp"
+#include "framework/Locale.hpp"
+#include "framework/QodSystem.hpp"
+#include "framework/TamvoksStages.hpp"
+#include "framework/TamvoksText.hpp"
+#include "framework/UserLibrary.hpp"
+#include "platform/engine/HeadlessDriver.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/services/AudioDevice.hpp"
+#include "platform/services/MemorySettings.hpp"
+#include "platform/ui/InputField.hpp"
+#include "shell/ShellScene.hpp"
+#include "shell/TutorialPhase.hpp"
+#include "shell/VPT.hpp"
+#include "shell/ViewManager.hpp"
+#include "shell/ViewParam.hpp"
+#include "stages/AppSettings.hpp"
+#include "stages/crossword/CwEditButtonPrefab.hpp"
+#include "stages/crossword/CwField.hpp"
+#include "stages/crossword/CwFieldPrefab.hpp"
+#include "stages/crossword/CwGamePage.hpp"
+#include "stages/crossword/CwStage.hpp"
+#include "stages/crossword/CwStageCategory.hpp"
+#include "userdata/User.hpp"
+
+namespace {
+
+namespace T = framework::Tamvoks;
+
+struct PlayPage {
+    platform::FakeClock clock;
+    platform::Scene scene{&clock};
+    platform::HeadlessDriver driver{scene, &clock};
+    platform::FakeSleeper sleeper{clock};
+    platform::MemorySettings settings;
+    platform::AudioDevice audio{clock, platform::AudioOutput::Silent};
+    shell::ShellScene shell;
+    stages::CwGamePage* page = nullptr;
+    std::shared_ptr<stages::CwStage> stage;
+    // An editable cell of the stage and the two wrong letters typed into it in turn.
+    int x = 0, y = 0;
+    int typed = 0;
+
+    PlayPage() {
+        framework::Const::setLocale(&framework::Locale::JA);
+        scene.setService<platform::StoredSettings>(&settings);
+        scene.setService<platform::Sleeper>(&sleeper);
+        scene.setService<platform::AudioDevice>(&audio);
+        shell = shell::buildShellScene(scene);
+        page = &stages::CwGamePage::install(scene, *shell.viewManager->hitAndBlow, shell.qod);
+        scene.finishBuild();
+        auto user = std::make_shared<userdata::User>();
+        user->identity.userId = "1234567";
+        user->history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
+        shell.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
+
+        auto category = std::dynamic_pointer_cast<stages::CwStageCategory>(
+            T::toCategory(stages::AppSettings::builtInCategoryMaster()[0]));
+        category->words = T::joining(stages::AppSettings::builtInWords().get("official_country"), ";");
+        *category->stages =
+            T::toStages(stages::AppSettings::builtInStages().get("official_country"), category);
+        stages::AppStageCategory::stageCategories =
+            std::make_shared<stages::AppStageCategoryList>(stages::AppStageCategoryList{category});
+        for (const auto& s : *category->stages) {
+            auto cw = std::dynamic_pointer_cast<stages::CwStage>(s);
+            if (!stage || cw->createWordFrames()->size() > stage->createWordFrames()->size()) stage = cw;
+        }
+
+        shell.viewParam->selectedAppStageCategory = category;
+        shell.viewParam->setSelectedAppStage(stage);
+        shell.viewManager->pageChangeAction(&shell::VPT::APP_GAME);
+        driver.step();
+        for (const auto& c : *page->cwm->cwField->wordFrames)
+            if (!c->fix()) {
+                x = c->x;
+                y = c->y;
+                break;
+            }
+        page->cwFieldPrefab->selectCell(x, y);
+        driver.step();
+    }
+    ~PlayPage() { stages::AppStageCategory::stageCategories.reset(); }
+
+    void type() {
+        auto& panel = *page->cwEditButtonPrefab;
+        panel.HVOinputFields[2]->setText(++typed % 2 ? "か" : "き");
+        panel.onEndEdit();
+    }
+};
+
+void BM_PlayFrame_TypeCheckRedraw(benchmark::State& state) {
+    PlayPage p;
+    for (auto _ : state) {
+        p.type();
+        p.shell.viewManager->pageUpdateCount += 1;
+        p.driver.step();
+        // A redraw selects the grid's first cell again; the next entry goes to the chosen one.
+        p.page->cwFieldPrefab->selectCell(p.x, p.y);
+    }
+    state.counters["cells"] = static_cast<double>(p.page->cwm->cwField->wordFrames->size());
+}
+BENCHMARK(BM_PlayFrame_TypeCheckRedraw);
+
+void BM_PlayFrame_TypeCheck(benchmark::State& state) {
+    PlayPage p;
+    for (auto _ : state) {
+        p.type();
+        p.driver.step();
+    }
+    state.counters["cells"] = static_cast<double>(p.page->cwm->cwField->wordFrames->size());
+}
+BENCHMARK(BM_PlayFrame_TypeCheck);
+
+void BM_PlayFrame_Idle(benchmark::State& state) {
+    PlayPage p;
+    for (auto _ : state) p.driver.step();
+}
+BENCHMARK(BM_PlayFrame_Idle);
+
+void BM_WordCheck(benchmark::State& state) {
+    PlayPage p;
+    auto& field = *p.page->cwm->cwField;
+    for (auto _ : state) field.onWordChanged();
+    state.counters["words"] = static_cast<double>(p.stage->crossWordGroupCount);
+}
+BENCHMARK(BM_WordCheck);
+
+}  // namespace
+
+BENCHMARK_MAIN();
