@@ -63,8 +63,8 @@ struct PlayPage {
         scene.setService<platform::StoredSettings>(&settings);
         scene.setService<platform::Sleeper>(&sleeper);
         scene.setService<platform::AudioDevice>(&audio);
-        shell = shell::buildShellScene(scene);
-        page = &stages::CwGamePage::install(scene, *shell.viewManager->hitAndBlow, shell.qod);
+        shell = shell::buildShellScene(scene, false);
+        page = shell.viewManager->hitAndBlow->getComponent<stages::CwGamePage>();
         scene.finishBuild();
         auto user = std::make_shared<userdata::User>();
         user->identity.userId = "1234567";

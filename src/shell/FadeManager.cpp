@@ -18,7 +18,8 @@ platform::Task FadeManager::fadeAction(std::function<void()> action, double time
     // fade's own task, which outlives this one, holds no state of ours.
     const uint64_t ticket = ++fadeRequests_;
     fade->startFade(time, [this, ticket] { coveredTicket_ = std::max(coveredTicket_, ticket); });
-    co_await platform::waitUntil([this, ticket] { return coveredTicket_ >= ticket; });
+    auto covered = platform::waitUntil([this, ticket] { return coveredTicket_ >= ticket; });
+    co_await covered;
     if (action) action();
 }
 

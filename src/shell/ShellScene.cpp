@@ -32,6 +32,7 @@
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
+#include "stages/crossword/CwGamePage.hpp"
 #include "userdata/AdminServiceManager.hpp"
 #include "userdata/AgreementDialog.hpp"
 #include "userdata/AppConfiguration.hpp"
@@ -456,10 +457,11 @@ ShellScene buildShellScene(Scene& scene, bool startApp) {
     LogoPage::install(scene, *vm.logo);
     TitlePage::install(scene, *vm.title, &qod);
     MainMenuPage::install(scene, *vm.mainmenu, &qod);
-    for (auto field : {&ViewManager::hitAndBlow, &ViewManager::clStageCategorySel, &ViewManager::clStageSel,
-                       &ViewManager::clStageCreate, &ViewManager::clResumeSel, &ViewManager::clRanking,
-                       &ViewManager::friendList, &ViewManager::profile, &ViewManager::extendSave,
-                       &ViewManager::extendSaveComplete})
+    stages::CwGamePage::install(scene, *vm.hitAndBlow, &qod);
+    for (auto field :
+         {&ViewManager::clStageCategorySel, &ViewManager::clStageSel, &ViewManager::clStageCreate,
+          &ViewManager::clResumeSel, &ViewManager::clRanking, &ViewManager::friendList, &ViewManager::profile,
+          &ViewManager::extendSave, &ViewManager::extendSaveComplete})
         shellButton(scene, (vm.*field).get(), "PlaceholderBackButton",
                     Lstrings::en("メインメニューへ", "To Main Menu"), {0, -60}, {260, 56}, &qod)
             .button.onClick.addListener([&vm] { vm.goMainMenu(); });

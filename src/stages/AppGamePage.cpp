@@ -205,4 +205,8 @@ void AppGamePage::visitRefs(platform::RefVisitor& v) {
     v(suspendButton);
 }
 
+void AppGamePage::share() {
+    if (viewManager) viewManager->tweet();
+}
+
 }  // namespace stages

@@ -109,9 +109,8 @@ public:
     void timeUpdate() {}
 
 protected:
-    // Posts ViewParam::tweetMessage with the screen image. The view manager
-    // has no share yet: a no-op until the shell provides it.
-    virtual void share() {}
+    // Posts ViewParam::tweetMessage with the screen image.
+    virtual void share();
     void visitRefs(platform::RefVisitor& v) override;
 
 private:

@@ -74,10 +74,11 @@ protected:
         scene.setService<Sleeper>(&sleeper);
         scene.setService<AudioDevice>(&audio);
         scene.setService<FontService>(&fonts);
-        shell = shell::buildShellScene(scene);
+        shell = shell::buildShellScene(scene, false);
         vm = shell.viewManager;
         vp = shell.viewParam;
-        page = &CwGamePage::install(scene, *vm->hitAndBlow, shell.qod);
+        // The shell scene installs the play page on its game page object.
+        page = vm->hitAndBlow->getComponent<CwGamePage>();
         recorder = &scene.createObject("RecordingAudio").addComponent<RecordingAudio>();
         scene.finishBuild();
 
