@@ -10,11 +10,10 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/render/SdlRenderer.hpp"
-#include "platform/ui/UiTree.hpp"
 #include "framework/Const.hpp"
 #include "framework/LoadingProcessTree.hpp"
 #include "framework/Locale.hpp"
@@ -23,6 +22,7 @@
 #include "platform/engine/HeadlessDriver.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/render/SdlRenderer.hpp"
 #include "platform/render/TtfFontService.hpp"
 #include "platform/services/AudioDevice.hpp"
 #include "platform/services/Browser.hpp"
@@ -31,6 +31,7 @@
 #include "platform/services/Reachability.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/UiTree.hpp"
 #include "shell/PersistentView.hpp"
 #include "shell/ShellScene.hpp"
 #include "shell/TutorialPhase.hpp"
@@ -47,20 +48,34 @@ namespace builtshell {
 using platform::GameObject;
 
 // Answers every endpoint named in `answers` with its text; any other request
-// fails with HTTP 503. Replies are delivered in the next poll.
+// fails with HTTP 503. While `script` holds replies, each request takes the
+// next one instead, whatever it asks. Replies are delivered in the next poll.
 class ScriptedHttp : public platform::HttpClient {
 public:
+    struct Reply {
+        int status;
+        std::string body;
+    };
     std::map<std::string, std::string> answers;
-    // The endpoint names asked for, in order.
+    std::deque<Reply> script;
+    // The endpoint names asked for, in order, with the game time of each.
     std::vector<std::string> asked;
+    std::vector<double> askedAt;
     std::vector<platform::FormFields> forms;
+    const platform::Scene* scene = nullptr;
 
     platform::HttpRequestId post(const std::string& url, const platform::FormFields& fields,
                                  platform::HttpCallback callback) override {
         const std::string endpoint = url.substr(url.find_last_of('/') + 1);
         asked.push_back(endpoint);
+        askedAt.push_back(scene ? scene->time() : 0);
         forms.push_back(fields);
-        pending_.push_back({++lastId_, endpoint, std::move(callback)});
+        std::optional<Reply> reply;
+        if (!script.empty()) {
+            reply = script.front();
+            script.pop_front();
+        }
+        pending_.push_back({++lastId_, endpoint, std::move(reply), std::move(callback)});
         return lastId_;
     }
     platform::HttpRequestId get(const std::string& url, platform::HttpCallback callback) override {
@@ -74,7 +89,11 @@ public:
         due.swap(pending_);
         for (Pending& p : due) {
             platform::HttpResult r;
-            if (auto it = answers.find(p.endpoint); it != answers.end()) {
+            if (p.reply) {
+                r.status = p.reply->status;
+                r.ok = p.reply->status < 400;
+                r.body = p.reply->body;
+            } else if (auto it = answers.find(p.endpoint); it != answers.end()) {
                 r.ok = true;
                 r.status = 200;
                 r.body = it->second;
@@ -94,6 +113,7 @@ private:
     struct Pending {
         platform::HttpRequestId id;
         std::string endpoint;
+        std::optional<Reply> reply;
         platform::HttpCallback callback;
     };
     std::deque<Pending> pending_;
@@ -130,6 +150,7 @@ public:
         scene.setService<platform::HttpClient>(&http);
         scene.setService<platform::Reachability>(&reachability);
         scene.setService<platform::Browser>(&browser);
+        http.scene = &scene;
         scene.addInputPhase([this] { http.poll(); });
         shell = shell::buildShellScene(scene, false);
         scene.finishBuild();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/BuiltShellFixture.hpp"
+
 #include <deque>
 #include <string>
 #include <utility>
@@ -46,87 +48,22 @@ using framework::Lstrings;
 
 namespace {
 
-// Answers each request on the next poll with the next scripted reply (404
-// once the script is used up) and notes when each was asked.
-class ScriptedHttp final : public HttpClient {
-public:
-    struct Reply {
-        int status;
-        std::string body;
-    };
-    std::deque<Reply> script;
-    std::vector<std::pair<std::string, double>> asked;  // address, game time
-    Scene* scene = nullptr;
-
-    HttpRequestId post(const std::string& url, const FormFields&, HttpCallback callback) override {
-        asked.emplace_back(url, scene ? scene->time() : 0);
-        Reply r = script.empty() ? Reply{404, ""} : script.front();
-        if (!script.empty()) script.pop_front();
-        pending_.push_back({++next_, std::move(r), std::move(callback)});
-        return next_;
-    }
-    HttpRequestId get(const std::string& url, HttpCallback callback) override {
-        return post(url, {}, callback);
-    }
-    void cancel(HttpRequestId id) override {
-        std::erase_if(pending_, [id](const Pending& p) { return p.id == id; });
-    }
-    void poll() override {
-        auto due = std::move(pending_);
-        pending_.clear();
-        for (auto& p : due) {
-            HttpResult result;
-            result.status = p.reply.status;
-            result.ok = p.reply.status < 400;
-            result.body = p.reply.body;
-            p.callback(result);
-        }
-    }
-    size_t pendingCount() const override { return pending_.size(); }
-
-private:
-    struct Pending {
-        HttpRequestId id;
-        Reply reply;
-        HttpCallback callback;
-    };
-    std::vector<Pending> pending_;
-    HttpRequestId next_ = 0;
-};
-
-class NoticeDialogsTest : public ::testing::Test {
+class NoticeDialogsTest : public builtshell::BuiltShellFixture {
 protected:
     NoticeDialogsTest() {
-        framework::Const::setLocale(&framework::Locale::JA);
-        scene.setService<StoredSettings>(&settings);
-        scene.setService<Sleeper>(&sleeper);
-        scene.setService<AudioDevice>(&audio);
-        scene.setService<HttpClient>(&http);
-        http.scene = &scene;
-        scene.addInputPhase([this] { http.poll(); });
-        shell = shell::buildShellScene(scene, false);
-        vm = shell.viewManager;
-        vp = shell.viewParam;
         news = scene.findComponentWithTag<userdata::NewsManager>("NewsManager");
         newsDialog = vm->news_dialog->getComponent<userdata::NewsDialog>();
         agreement = vm->agreement_dialog->getComponent<userdata::AgreementDialog>();
-        maintenance = shell.persistentView->maintenanceDialog->getComponent<userdata::MaintenanceDialog>();
+        maintenance = pv->maintenanceDialog->getComponent<userdata::MaintenanceDialog>();
         footer = vm->footer_withNews->getComponent<userdata::FooterWithNews>();
-        networkNg = shell.persistentView->networkNgDialog->getComponent<userdata::NetworkNgDialog>();
+        networkNg = pv->networkNgDialog->getComponent<userdata::NetworkNgDialog>();
         // Nothing in the shell opens the age question; the test gives it a frame.
         GameObject& layer = UiBuilder::node(scene, nullptr, "NoticeLayer", {0, 0}, {960, 540});
         layer.addComponent<Canvas>().sortingOrder = 50;
         shell::DialogFrame g = shell::dialogFrame(scene, &layer, "ageConfirmDialog",
                                                   Lstrings::en("年齢確認", "Age"), {640, 400});
         age = &userdata::AgeConfirmDialog::install(scene, g.object, g.panel);
-        scene.finishBuild();
-
-        user = std::make_shared<userdata::User>();
-        shell.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
-    }
-    ~NoticeDialogsTest() override {
-        stages::AppStageCategory::stageCategories.reset();
-        framework::Const::setLocale(&framework::Locale::JA);
+        user = setUser(false);
     }
 
     void redraw() { vm->pageUpdateCount += 1; }
@@ -148,17 +85,6 @@ protected:
         return static_cast<int>(found.size());
     }
 
-    FakeClock clock;
-    Scene scene{&clock};
-    HeadlessDriver driver{scene, &clock};
-    FakeSleeper sleeper{clock};
-    MemorySettings settings;
-    AudioDevice audio{clock, AudioOutput::Silent};
-    EventSystem events{scene};
-    ScriptedHttp http;
-    shell::ShellScene shell;
-    shell::ViewManager* vm = nullptr;
-    shell::ViewParam* vp = nullptr;
     userdata::NewsManager* news = nullptr;
     userdata::NewsDialog* newsDialog = nullptr;
     userdata::AgreementDialog* agreement = nullptr;
@@ -326,10 +252,10 @@ TEST_F(NoticeDialogsTest, MaintenanceEndsOnlyOnAReplyBeginningWithZero) {
     // Each check comes 300 s after the previous one has ended.
     double previous = 0;
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_NE(http.asked[i].first.find("get_remote_prop"), std::string::npos);
-        EXPECT_GE(http.asked[i].second - previous, 300.0 - 1e-6) << "check " << i;
-        EXPECT_LE(http.asked[i].second - previous, 301.0) << "check " << i;
-        previous = http.asked[i].second;
+        EXPECT_NE(http.asked[i].find("get_remote_prop"), std::string::npos);
+        EXPECT_GE(http.askedAt[i] - previous, 300.0 - 1e-6) << "check " << i;
+        EXPECT_LE(http.askedAt[i] - previous, 301.0) << "check " << i;
+        previous = http.askedAt[i];
     }
     coarse.step();
     coarse.step();
