@@ -12,6 +12,7 @@
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageIconPrefab.hpp"
 #include "stages/SelectOneMenuUnitPrefab.hpp"
+#include "stages/SortTypes.hpp"
 #include "stages/crossword/CwWordFramePrefab.hpp"
 
 namespace shell {
@@ -124,6 +125,11 @@ GameObject& PrefabManager::buildTemplates(GameObject* parent) {
     holder.setActive(false);
     friendDetailPrefab = &FriendDetailPrefab::buildTemplate(scene(), &holder);
     blackRopePrefab = &BlackRopePrefab::buildTemplate(scene(), &holder);
+    categoryDetailPrefab = &stages::AppStageCategoryDetailPrefab::buildTemplate(
+        scene(), &holder, stages::CategoryViewType::DETAIL_VIEW);
+    categoryDetailPrefab2 = &stages::AppStageCategoryDetailPrefab::buildTemplate(
+        scene(), &holder, stages::CategoryViewType::ICON_LIST);
+    selectOneMenuUnitPrefab = &stages::SelectOneMenuUnitPrefab::buildTemplate(scene(), &holder);
     return holder;
 }
 
