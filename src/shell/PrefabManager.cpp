@@ -11,6 +11,7 @@
 #include "stages/AppResumeDataPrefab.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageIconPrefab.hpp"
+#include "stages/AppStageSelect.hpp"
 #include "stages/SelectOneMenuUnitPrefab.hpp"
 #include "stages/SortTypes.hpp"
 #include "stages/crossword/CwWordFramePrefab.hpp"
@@ -130,6 +131,7 @@ GameObject& PrefabManager::buildTemplates(GameObject* parent) {
     categoryDetailPrefab2 = &stages::AppStageCategoryDetailPrefab::buildTemplate(
         scene(), &holder, stages::CategoryViewType::ICON_LIST);
     selectOneMenuUnitPrefab = &stages::SelectOneMenuUnitPrefab::buildTemplate(scene(), &holder);
+    appStageIconPrefab = &stages::AppStageIconPrefab::buildTemplate(scene(), &holder);
     return holder;
 }
 
