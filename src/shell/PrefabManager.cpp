@@ -11,7 +11,9 @@
 #include "stages/AppResumeDataPrefab.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageIconPrefab.hpp"
+#include "stages/AppStageSelect.hpp"
 #include "stages/SelectOneMenuUnitPrefab.hpp"
+#include "stages/SortTypes.hpp"
 #include "stages/crossword/CwWordFramePrefab.hpp"
 
 namespace shell {
@@ -124,6 +126,12 @@ GameObject& PrefabManager::buildTemplates(GameObject* parent) {
     holder.setActive(false);
     friendDetailPrefab = &FriendDetailPrefab::buildTemplate(scene(), &holder);
     blackRopePrefab = &BlackRopePrefab::buildTemplate(scene(), &holder);
+    categoryDetailPrefab = &stages::AppStageCategoryDetailPrefab::buildTemplate(
+        scene(), &holder, stages::CategoryViewType::DETAIL_VIEW);
+    categoryDetailPrefab2 = &stages::AppStageCategoryDetailPrefab::buildTemplate(
+        scene(), &holder, stages::CategoryViewType::ICON_LIST);
+    selectOneMenuUnitPrefab = &stages::SelectOneMenuUnitPrefab::buildTemplate(scene(), &holder);
+    appStageIconPrefab = &stages::AppStageIconPrefab::buildTemplate(scene(), &holder);
     return holder;
 }
 

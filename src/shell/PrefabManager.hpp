@@ -136,9 +136,9 @@ public:
     Row& copyRow(const platform::Ref<Row>& templ, const char* field, platform::GameObject& baseGo,
                  platform::Vec3 position, platform::Vec3 scale, BindOrder order, Bind&& bind);
 
-    // Builds the holder of the templates whose rows this factory binds itself
-    // (the friend row and the ladder rung) under parent, switched off, and
-    // sets their fields.
+    // Builds the holder of the row templates drawn in code (the friend row,
+    // the ladder rung, the two category cards, the pick-one menu row) under
+    // parent, switched off, and sets their fields.
     platform::GameObject& buildTemplates(platform::GameObject* parent);
 
     // The scale (s, s, 0) of a copy: z is 0, not 1.

@@ -32,6 +32,7 @@
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
+#include "stages/AppStageCategoryListPage.hpp"
 #include "stages/crossword/CwGamePage.hpp"
 #include "userdata/AdminServiceManager.hpp"
 #include "userdata/AgreementDialog.hpp"
@@ -156,6 +157,7 @@ ShellScene buildShellScene(Scene& scene, bool startApp) {
     auto& qod = tagged(scene, "QodSystem").addComponent<framework::QodSystem>();
     auto& vp = tagged(scene, "ViewParam").addComponent<ViewParam>();
     auto& spriteLib = tagged(scene, "SpriteLib").addComponent<SpriteLib>();
+    spriteLib.fillStandIns();
     auto& audio = tagged(scene, "AudioManager").addComponent<AudioManager>();
     auto& save = tagged(scene, "SaveManager").addComponent<userdata::SaveManager>();
     auto& materials = tagged(scene, "MaterialManager").addComponent<MaterialManager>();
@@ -458,10 +460,10 @@ ShellScene buildShellScene(Scene& scene, bool startApp) {
     TitlePage::install(scene, *vm.title, &qod);
     MainMenuPage::install(scene, *vm.mainmenu, &qod);
     stages::CwGamePage::install(scene, *vm.hitAndBlow, &qod);
-    for (auto field :
-         {&ViewManager::clStageCategorySel, &ViewManager::clStageSel, &ViewManager::clStageCreate,
-          &ViewManager::clResumeSel, &ViewManager::clRanking, &ViewManager::friendList, &ViewManager::profile,
-          &ViewManager::extendSave, &ViewManager::extendSaveComplete})
+    stages::AppStageCategoryListPage::install(scene, *vm.clStageCategorySel, &qod);
+    for (auto field : {&ViewManager::clStageSel, &ViewManager::clStageCreate, &ViewManager::clResumeSel,
+                       &ViewManager::clRanking, &ViewManager::friendList, &ViewManager::profile,
+                       &ViewManager::extendSave, &ViewManager::extendSaveComplete})
         shellButton(scene, (vm.*field).get(), "PlaceholderBackButton",
                     Lstrings::en("メインメニューへ", "To Main Menu"), {0, -60}, {260, 56}, &qod)
             .button.onClick.addListener([&vm] { vm.goMainMenu(); });

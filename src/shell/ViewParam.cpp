@@ -12,6 +12,7 @@
 #include "shell/VPT.hpp"
 #include "stages/AppStage.hpp"
 #include "stages/AppStageCategory.hpp"
+#include "stages/AppStageCategoryTabType.hpp"
 #include "stages/AppStageCreateTabType.hpp"
 #include "userdata/AdsenseType.hpp"
 #include "userdata/Friend.hpp"
@@ -24,7 +25,9 @@ namespace shell {
 namespace T = framework::Tamvoks;
 using framework::Lstrings;
 
-ViewParam::ViewParam() : selectedAppStageCreateTabType(&stages::AppStageCreateTabType::DOWNLOAD) {}
+ViewParam::ViewParam()
+    : selectedAppStageCategoryTab(&stages::AppStageCategoryTabType::OFFICIAL),
+      selectedAppStageCreateTabType(&stages::AppStageCreateTabType::DOWNLOAD) {}
 
 std::shared_ptr<userdata::User> ViewParam::user() const {
     return QOD ? QOD->usr() : nullptr;

@@ -81,7 +81,7 @@ public:
     framework::Map<std::string, std::shared_ptr<stages::AppStage>> _selectedAppStage;
     std::shared_ptr<stages::AppStageGenre> selectedAppStageGenre;
     std::shared_ptr<stages::AppStageCategory> selectedAppStageCategory;
-    // The category list's tab; its first tab once the catalogue model has tabs.
+    // The category list's tab; OFFICIAL at first.
     const stages::AppStageCategoryTabType* selectedAppStageCategoryTab = nullptr;
     const stages::AppStageCreateTabType* selectedAppStageCreateTabType;
     std::shared_ptr<stages::CwWordFrame> selectedCwWordFrame;

@@ -2,8 +2,10 @@
 // The tabs of the category list: which categories each shows.
 
 #include <memory>
+#include <string_view>
 
 #include "framework/VelmoraEnum.hpp"
+#include "platform/engine/Math.hpp"
 #include "stages/AppStageCategory.hpp"
 
 namespace userdata {
@@ -12,31 +14,55 @@ class User;
 
 namespace stages {
 
+namespace tabs {
+bool official(const userdata::User& user, const AppStageCategory& c);
+// Not official, and the creator id with every "o" removed is not the user's id.
+bool downloaded(const userdata::User& user, const AppStageCategory& c);
+bool selfMadeBy(const userdata::User& user, const AppStageCategory& c);
+bool favor(const userdata::User& user, const AppStageCategory& c);
+// At least one stage cleared and at least one not.
+bool inProgress(const userdata::User& user, const AppStageCategory& c);
+// Every stage cleared; a category without stages is always cleared.
+bool cleared(const userdata::User& user, const AppStageCategory& c);
+}  // namespace tabs
+
 class AppStageCategoryTabType : public framework::VelmoraEnum<AppStageCategoryTabType> {
 public:
-    static const AppStageCategoryTabType SELF_MADE;
-    VELMORA_VALUES(AppStageCategoryTabType, &SELF_MADE)
+    static const AppStageCategoryTabType OFFICIAL, DOWNLOADED, SELF_MADE, FAVOR, IN_PROGRESS, CLEARED;
+    VELMORA_VALUES(AppStageCategoryTabType, &OFFICIAL, &DOWNLOADED, &SELF_MADE, &FAVOR, &IN_PROGRESS,
+                   &CLEARED)
 
-    // A new list of the categories the tab shows for the user, order kept.
-    AppStageCategoryList (*getListOf)(const userdata::User& user, const AppStageCategoryList& categories);
+    static constexpr float kTabAlpha = 0.38f;
+
+    std::string_view tabName;
+    platform::Color color;
+    bool (*includePred)(const userdata::User& user, const AppStageCategory& category);
+
+    // A new list of the categories the tab shows for the user, order kept;
+    // missing entries are left out.
+    AppStageCategoryList getList(const userdata::User& user, const AppStageCategoryList& categories) const;
     AppStageCategoryList getList(const userdata::User& user,
                                  const std::shared_ptr<AppStageCategoryList>& c) const {
-        return c ? getListOf(user, *c) : AppStageCategoryList{};
+        return c ? getList(user, *c) : AppStageCategoryList{};
     }
 
 private:
     friend framework::VelmoraEnum<AppStageCategoryTabType>;
-    constexpr AppStageCategoryTabType(std::string_view name,
-                                      AppStageCategoryList (*getList)(const userdata::User&,
-                                                                      const AppStageCategoryList&))
-        : VelmoraEnum(name), getListOf(getList) {}
+    constexpr AppStageCategoryTabType(std::string_view name, std::string_view tabName, platform::Color color,
+                                      bool (*pred)(const userdata::User&, const AppStageCategory&))
+        : VelmoraEnum(name), tabName(tabName), color(color), includePred(pred) {}
 };
 
-namespace tabs {
-// The user's own categories.
-AppStageCategoryList selfMade(const userdata::User& user, const AppStageCategoryList& categories);
-}  // namespace tabs
-
-VELMORA_VALUE(AppStageCategoryTabType, SELF_MADE, &tabs::selfMade);
+VELMORA_VALUE(AppStageCategoryTabType, OFFICIAL, "公式", platform::Color{0.21f, 0.6f, 1, 0.38f},
+              &tabs::official);
+VELMORA_VALUE(AppStageCategoryTabType, DOWNLOADED, "ダウンロード済", platform::Color{1, 0.7f, 0.5f, 0.38f},
+              &tabs::downloaded);
+VELMORA_VALUE(AppStageCategoryTabType, SELF_MADE, "自作", platform::Color{1, 0.7f, 1, 0.38f},
+              &tabs::selfMadeBy);
+VELMORA_VALUE(AppStageCategoryTabType, FAVOR, "お気に入り", platform::Color{1, 1, 0.6f, 0.38f}, &tabs::favor);
+VELMORA_VALUE(AppStageCategoryTabType, IN_PROGRESS, "挑戦中", platform::Color{1, 0.4f, 0.4f, 0.38f},
+              &tabs::inProgress);
+VELMORA_VALUE(AppStageCategoryTabType, CLEARED, "クリア済み", platform::Color{0.5f, 1, 0.5f, 0.38f},
+              &tabs::cleared);
 
 }  // namespace stages

@@ -26,6 +26,7 @@
 #include "shell/VelmoraPage.hpp"
 #include "stages/AppAvatarUnitPrefab.hpp"
 #include "stages/AppResumeDataPrefab.hpp"
+#include "stages/AppStage.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageIconPrefab.hpp"
 #include "stages/SelectOneMenuUnitPrefab.hpp"
@@ -137,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {1, 1, 0}},
         PlaceCase{"StageIcon",
                   [](PrefabManagerTest& t, Vec3 p) -> platform::Component& {
-                      return t.pm->instantiateStageIcon(nullptr, *t.list, nullptr, p);
+                      // A null stage hides its icon, so a bare one is placed here.
+                      return t.pm->instantiateStageIcon(nullptr, *t.list,
+                                                        std::make_shared<stages::AppStage>(), p);
                   },
                   [](PrefabManagerTest& t) -> platform::Component* { return t.pm->appStageIconPrefab.get(); },
                   {150, -143, 0},

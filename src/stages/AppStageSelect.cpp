@@ -1,0 +1,301 @@
+#include "stages/AppStageSelect.hpp"
+
+#include <algorithm>
+
+#include "framework/Lstring.hpp"
+#include "framework/QodSystem.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/ui/UiBuilder.hpp"
+#include "shell/ButtonAudioCreator.hpp"
+#include "shell/PrefabManager.hpp"
+#include "shell/SelectableButton.hpp"
+#include "shell/SelectableButtonGroups.hpp"
+#include "shell/ShellScene.hpp"
+#include "shell/VPT.hpp"
+#include "shell/VelmoraGuiAnimation.hpp"
+#include "shell/ViewManager.hpp"
+#include "shell/ViewParam.hpp"
+#include "stages/AppSettings.hpp"
+#include "stages/AppStageDetailPrefab.hpp"
+#include "stages/AppStageIconPrefab.hpp"
+#include "userdata/User.hpp"
+
+namespace stages {
+
+using framework::Lstrings;
+using platform::Color;
+using platform::GameObject;
+using platform::UiBuilder;
+
+namespace {
+constexpr float kPageFade = 0.25f;
+const AppStageList kNoStages;
+}  // namespace
+
+const shell::VPT* AppStageSelect::pageType() const {
+    return &shell::VPT::APP_STAGE_SEL;
+}
+
+const AppStageList& AppStageSelect::stages() const {
+    auto c = viewParam ? viewParam->selectedAppStageCategory : nullptr;
+    return c && c->stages ? *c->stages : kNoStages;
+}
+
+int AppStageSelect::pageCount() const {
+    return (static_cast<int>(stages().size()) - 1) / numOfPage + 1;
+}
+
+std::shared_ptr<AppStage> AppStageSelect::currentStage() const {
+    if (currentStageI < 0 || currentStageI >= static_cast<int>(stageMatrixGo.size())) return nullptr;
+    const auto& row = stageMatrixGo[currentStageI];
+    if (currentStageJ < 0 || currentStageJ >= static_cast<int>(row.size()) || !row[currentStageJ])
+        return nullptr;
+    return row[currentStageJ]->appStage;
+}
+
+void AppStageSelect::fillPage(int p) {
+    const AppStageList& list = stages();
+    const bool make = stageMatrixGo.empty();
+    if (make) stageMatrixGo.assign(rows, std::vector<platform::Ref<AppStageIconPrefab>>(columns));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const size_t index = static_cast<size_t>(p * numOfPage + r * columns + c);
+            std::shared_ptr<AppStage> stage = index < list.size() ? list[index] : nullptr;
+            auto& icon = stageMatrixGo[r][c];
+            if (!icon && prefabManager && stageScaler) {
+                const platform::Vec3 at{iconLTX + iconWidth * c, iconLTY - iconHeight * r, 0};
+                icon = &prefabManager->instantiateStageIcon(this, *stageScaler, stage, at);
+            } else if (icon) {
+                (void)icon->bindAndReturnAvailable(this, stage);
+            }
+        }
+    std::vector<std::vector<shell::SelectableButton*>> buttons;
+    for (auto& row : stageMatrixGo) {
+        buttons.emplace_back();
+        for (auto& icon : row) {
+            shell::SelectableButton* b =
+                icon ? icon->gameObject().getComponent<shell::SelectableButton>() : nullptr;
+            if (b) {
+                b->image = icon->iconImage;
+                buttons.back().push_back(b);
+            }
+        }
+    }
+    stageImageButtonMatrix = std::make_shared<shell::SelectableButtonMatrix>(buttons);
+    shell::SelectableButtonGroups::grouping(stageImageButtonMatrix);
+}
+
+void AppStageSelect::pageUpdate() {
+    baseScaleX = baseScaleY = std::min(6.f / columns, 4.f / rows);
+    if (stageScaler) stageScaler->transform().localScale = {baseScaleX, baseScaleY, 1};
+
+    auto selected = viewParam ? viewParam->selectedAppStage() : nullptr;
+    int p = currentStagePage;
+    while (true) {
+        fillPage(p);
+        auto button = [&](int i, int j) -> shell::SelectableButton* {
+            auto& icon = stageMatrixGo[i][j];
+            return icon ? icon->gameObject().getComponent<shell::SelectableButton>() : nullptr;
+        };
+        if (auto* b = button(currentStageI, currentStageJ)) b->on();
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < columns; ++j) {
+                auto& icon = stageMatrixGo[i][j];
+                auto stage = icon ? icon->appStage : nullptr;
+                if (!currentStage() && stage) {
+                    if (auto* b = button(i, j)) b->on();
+                    currentStageI = i;
+                    currentStageJ = j;
+                    if (viewParam) viewParam->setSelectedAppStage(stage);
+                    selected = stage;
+                }
+                if (stage && stage == selected) {
+                    if (auto* b = button(i, j)) b->on();
+                    currentStageI = i;
+                    currentStageJ = j;
+                }
+            }
+        if (currentStage() || p == 0) break;
+        --currentStagePage;
+        --p;
+    }
+    stageImageButtonMatrix->setFocusChangedFlag(false);
+    bindDetailAndCursor();
+
+    if (skillCursorRt) skillCursorRt->transform().localScale = {0.5f, 0.5f, 0.5f};
+    if (skillCursor && viewManager)
+        shell::PopupGo(*viewManager, {skillCursor.get()})
+            .setEaseType(platform::Ease::EaseOutQuad)
+            .setLoopType(platform::LoopType::Loop)
+            .animeStartCoroutine(1);
+
+    auto u = user();
+    const auto category = viewParam ? viewParam->selectedAppStageCategory : nullptr;
+    if (clearCount && u) {
+        int cleared = 0;
+        for (const auto& s : stages())
+            if (s && s->clearedBy(*u)) ++cleared;
+        clearCount->setText(framework::Tamvoks::format("<size=70%>Cleared</size><br>{0}/{1}", cleared,
+                                                       static_cast<int>(stages().size())));
+    }
+    const bool best = viewParam && viewParam->bestTryShow;
+    if (showChangeButton_stage) showChangeButton_stage->color = best ? offColor : onColor;
+    if (showChangeButton_bestTry) showChangeButton_bestTry->color = best ? onColor : offColor;
+    componentLoaded = true;
+    shell::ViewManagers::setActive(allstageCleared, false);
+
+    if (u && category) {
+        auto& keys = u->appHistory.allStageClearedCategoryKeys;
+        const bool all = u->allClearedInCategory(*category);
+        auto held = [&] { return std::find(keys.begin(), keys.end(), category->categoryKey) != keys.end(); };
+        if (held() && !all) std::erase(keys, category->categoryKey);
+        if (!held() && all) {
+            keys.push_back(category->categoryKey);
+            shell::ViewManagers::setActive(allstageCleared, true);
+        }
+    }
+    const int pages = pageCount();
+    shell::ViewManagers::setActive(nextPageButton, pages > 2 || (pages == 2 && currentStagePage == 0));
+    shell::ViewManagers::setActive(backPageButton, pages > 2 || (pages == 2 && currentStagePage == 1));
+    if (pageText) {
+        pageText->gameObject().setActive(pages > 1);
+        pageText->setText(
+            Lstrings::en("ページ {0}/{1}", "page {0}/{1}").format(currentStagePage + 1, pages).toString());
+    }
+    shell::ViewManagers::setActive(onlyRecordable, AppSettings::showBestRecord);
+}
+
+void AppStageSelect::bindDetailAndCursor() {
+    auto selected = viewParam ? viewParam->selectedAppStage() : nullptr;
+    if (selected && stageDetailPrefab) stageDetailPrefab->bind(this, selected);
+    if (skillCursorRt)
+        skillCursorRt->transform().anchoredPosition = {cursorLTX + cursorWidth * currentStageJ,
+                                                       cursorLTY - cursorHeight * currentStageI};
+}
+
+void AppStageSelect::update() {
+    if (!componentLoaded || !stageImageButtonMatrix) return;
+    if (!shell::SelectableButtonGroups::focusIsChanged(*stageImageButtonMatrix)) return;
+    const auto [i, j] = stageImageButtonMatrix->focusedIndices();
+    if (i == -1) return;
+    currentStageI = i;
+    currentStageJ = j;
+    if (viewParam) viewParam->setSelectedAppStage(currentStage());
+    bindDetailAndCursor();
+}
+
+void AppStageSelect::nextPage() {
+    currentStagePage = (currentStagePage + 1) % pageCount();
+    pageUpdate();
+}
+
+void AppStageSelect::backPage() {
+    currentStagePage = (currentStagePage + pageCount() - 1) % pageCount();
+    pageUpdate();
+}
+
+void AppStageSelect::showModeToStageName() {
+    if (viewParam) viewParam->bestTryShow = false;
+    pageUpdate();
+}
+
+void AppStageSelect::showModeToBestTry() {
+    if (viewParam) viewParam->bestTryShow = true;
+    pageUpdate();
+}
+
+void AppStageSelect::onBackButton() {
+    if (viewManager)
+        viewManager->pageChangeStartCoroutine(
+            AppSettings::categorySelectPageOn ? &shell::VPT::APP_STAGE_CATEGORY_SEL : &shell::VPT::MAIN_MENU,
+            kPageFade);
+}
+
+void AppStageSelect::onCloseButton() {
+    gameObject().setActive(false);
+}
+
+void AppStageSelect::visitRefs(platform::RefVisitor& v) {
+    VelmoraPage::visitRefs(v);
+    v(clearCount);
+    v(pageText);
+    v(showChangeButton_bestTry);
+    v(showChangeButton_stage);
+    v(stageScaler);
+    v(skillCursor);
+    v(skillCursorRt);
+    v(onlyRecordable);
+    v(allstageCleared);
+    v(nextPageButton);
+    v(backPageButton);
+    v(stageDetailPrefab);
+    for (auto& row : stageMatrixGo)
+        for (auto& r : row) v(r);
+}
+
+AppStageSelect& AppStageSelect::install(platform::Scene& scene, GameObject& parent,
+                                        framework::QodSystem* qod) {
+    const platform::Vec2 size{930, 480};
+    shell::DialogFrame f = shell::dialogFrame(scene, &parent, "stageSelectDialog",
+                                              Lstrings::en("ステージセレクト", "Stage Select"), size);
+    auto& self = f.object.addComponent<AppStageSelect>();
+    GameObject& panel = f.panel;
+    // The grid: its top-left corner left of the panel's middle; icons 120 apart after the scale.
+    GameObject& gridArea = UiBuilder::node(scene, &panel, "StageGrid", {-170, 30}, {560, 260});
+    GameObject& scaler = UiBuilder::node(scene, &gridArea, "stageScaler", {0, 0}, {0, 0});
+    scaler.transform().anchorMin = scaler.transform().anchorMax = {0, 1};
+    scaler.transform().anchoredPosition = {-20, 10};
+    self.stageScaler = &scaler;
+    platform::Image& cursor = UiBuilder::panel(scene, &scaler, "skillCursorRt", {0, 0}, {200, 200},
+                                               Color::rgb8(255, 210, 60, 0), 24);
+    cursor.outlineWidth = 10;
+    cursor.outlineColor = Color::rgb8(255, 200, 40);
+    cursor.raycastTarget = false;
+    cursor.gameObject().transform().anchorMin = cursor.gameObject().transform().anchorMax = {0, 1};
+    self.skillCursorRt = &cursor.gameObject();
+    self.skillCursor = &cursor.gameObject();
+
+    self.clearCount =
+        &UiBuilder::label(scene, &panel, "clearCount", "", {-420, 180}, {90, 50}, 22, shell::ShellStyle::bar);
+    self.pageText = &UiBuilder::label(scene, &panel, "pageText", "", {-170, -120}, {200, 30}, 20,
+                                      shell::ShellStyle::text);
+    auto small = [&](const char* name, const char* ja, const char* en, platform::Vec2 at,
+                     platform::Vec2 box) {
+        auto parts = shell::shellButton(scene, &panel, name, Lstrings::en(ja, en), at, box, qod);
+        return parts;
+    };
+    auto next = small("nextPageButton", "次へ ▶", "Next ▶", {20, -120}, {120, 40});
+    next.button.onClick.addListener([&self] { self.nextPage(); });
+    self.nextPageButton = &next.object;
+    auto back = small("backPageButton", "◀ 前へ", "◀ Back", {-360, -120}, {120, 40});
+    back.button.onClick.addListener([&self] { self.backPage(); });
+    self.backPageButton = &back.object;
+    auto modeStage = small("showChangeButton_stage", "ステージ名", "Names", {-280, -180}, {150, 40});
+    modeStage.button.onClick.addListener([&self] { self.showModeToStageName(); });
+    modeStage.label.color = shell::ShellStyle::text;
+    self.showChangeButton_stage = &modeStage.image;
+    auto modeBest = small("showChangeButton_bestTry", "ベスト記録", "Best", {-120, -180}, {150, 40});
+    modeBest.button.onClick.addListener([&self] { self.showModeToBestTry(); });
+    modeBest.label.color = shell::ShellStyle::text;
+    self.showChangeButton_bestTry = &modeBest.image;
+    auto close = small("CloseButton", "閉じる", "Close", {60, -180}, {140, 40});
+    close.button.onClick.addListener([&self] { self.onCloseButton(); });
+
+    GameObject& banner = UiBuilder::panel(scene, &panel, "allstageCleared", {-170, 30}, {420, 80},
+                                          Color::rgb8(255, 214, 90, 235), 16)
+                             .gameObject();
+    UiBuilder::label(scene, &banner, "Text", "ALL STAGES CLEARED!", {0, 0}, {400, 70}, 30,
+                     shell::ShellStyle::bar)
+        .raycastTarget = false;
+    banner.getComponent<platform::Image>()->raycastTarget = false;
+    banner.setActive(false);
+    self.allstageCleared = &banner;
+    GameObject& recordable = UiBuilder::node(scene, &panel, "onlyRecordable", {0, 0}, {0, 0});
+    recordable.setActive(false);
+    self.onlyRecordable = &recordable;
+
+    self.stageDetailPrefab = &CwStageDetailPrefab::build(scene, &panel, {290, -20}, {320, 400});
+    return self;
+}
+
+}  // namespace stages
