@@ -241,7 +241,7 @@ AppStageSelect& AppStageSelect::install(platform::Scene& scene, GameObject& pare
     auto& self = f.object.addComponent<AppStageSelect>();
     GameObject& panel = f.panel;
     // The grid: its top-left corner left of the panel's middle; icons 120 apart after the scale.
-    GameObject& gridArea = UiBuilder::node(scene, &panel, "StageGrid", {-170, 30}, {560, 260});
+    GameObject& gridArea = UiBuilder::node(scene, &panel, "StageGrid", {-150, 10}, {560, 260});
     GameObject& scaler = UiBuilder::node(scene, &gridArea, "stageScaler", {0, 0}, {0, 0});
     scaler.transform().anchorMin = scaler.transform().anchorMax = {0, 1};
     scaler.transform().anchoredPosition = {-20, 10};
@@ -256,7 +256,7 @@ AppStageSelect& AppStageSelect::install(platform::Scene& scene, GameObject& pare
     self.skillCursor = &cursor.gameObject();
 
     self.clearCount =
-        &UiBuilder::label(scene, &panel, "clearCount", "", {-420, 180}, {90, 50}, 22, shell::ShellStyle::bar);
+        &UiBuilder::label(scene, &panel, "clearCount", "", {-380, 206}, {150, 40}, 22, shell::ShellStyle::bar);
     self.pageText = &UiBuilder::label(scene, &panel, "pageText", "", {-170, -120}, {200, 30}, 20,
                                       shell::ShellStyle::text);
     auto small = [&](const char* name, const char* ja, const char* en, platform::Vec2 at,

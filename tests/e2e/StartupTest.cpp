@@ -146,4 +146,59 @@ TEST_F(StartupTest, WithoutAServerTheBuiltInCatalogueLeadsToTheMainMenuAfterTheN
     EXPECT_EQ(o.exitCode, 0) << o.err;
 }
 
+TEST_F(StartupTest, FromTheMainMenuThroughTheCategoryListAndStageSelectToAClearedStageAndBack) {
+    const fs::path shotDir = shots();
+    auto shot = [&](const std::string& name) {
+        return "screenshot " + (shotDir / (name + ".png")).string() + "\n";
+    };
+    auto script = writeScript("play.txt",
+                              "waitfor StartButton 1200\n"
+                              "wait 40\n"
+                              "tap StartButton\n"
+                              "waitfor agreement_dialog 120\n"
+                              "wait 10\n"
+                              "tap CloseButton\n"
+                              "waitfor UserNameInput 60\n"
+                              "tap UserNameInput\n"
+                              "type hanako\n"
+                              "tap ConfirmButton\n"
+                              "waitfor CompleteButton 30\n"
+                              "tap CompleteButton\n"
+                              "waitfor RuleButton01 120\n"
+                              "wait 60\n"
+                              "tap RuleButton01\n"
+                              "tap RuleButton02\n"
+                              "tap RuleButton03\n"
+                              "wait 30\n"
+                              "tap StageButton\n"
+                              "waitfor CategoryIconCard 120\n"
+                              "wait 30\n" +
+                                  shot("category-list-e2e") +
+                                  "tap CategoryIconCard\n"
+                                  "waitfor goButton 60\n"
+                                  "wait 20\n" +
+                                  shot("stage-select-e2e") +
+                                  "tap goButton\n"
+                                  "waitfor MenuButton 120\n"
+                                  "wait 30\n"
+                                  // The column word through cell (4, 3): インドネシア fills both open cells.
+                                  "tap 220 168\n"
+                                  "wait 3\n"
+                                  "tap 745 300\n"
+                                  "type indoneshia\n"
+                                  "key return\n"
+                                  "waitfor ShareButton 300\n"
+                                  "wait 10\n" +
+                                  shot("clear-menu-e2e") +
+                                  "tap GoStageButton\n"
+                                  "waitfor CategoryIconCard 120\n");
+    auto o = runApp({"--headless", "--lang", "ja", "--server", serverUrl(), "--data-dir",
+                     (dir / "data").string(), "--script", script.string()});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    bool clearSaved = false;
+    for (const auto& r : api->received())
+        if (r.endpoint == "save_user_data") clearSaved = true;
+    EXPECT_TRUE(clearSaved);
+}
+
 }  // namespace
