@@ -280,6 +280,27 @@ TEST_F(StageActionsTest, TheUploadAdapterGivesTheCategoryTexts) {
         << "a missing stage is skipped, not sent as a blank line";
 }
 
+TEST_F(StageActionsTest, TheConfirmationsTakeTapsOverThePanel) {
+    auto mine = category(own("mine"), user->identity.userId, &PS::LOCAL);
+    open(mine);
+    driver.step();
+    http.answers["upload_category"] = "QZ0000";
+    clickButton(panel().gameObject(), "dlPubButton");
+    ASSERT_TRUE(panel().publishDialog->activeInHierarchy());
+    clickButton(*panel().publishDialog, "ConfirmButton");
+    settle();
+    EXPECT_EQ(http.count("upload_category"), 1u);
+    EXPECT_EQ(mine->publishState, &PS::UPLOADED);
+
+    mine->publishState = &PS::LOCAL;
+    panel().pageUpdate();
+    clickButton(panel().gameObject(), "deleteButton");
+    ASSERT_TRUE(panel().deleteDialog->activeInHierarchy());
+    clickButton(*panel().deleteDialog, "CancelButton");
+    EXPECT_FALSE(panel().deleteDialog->activeSelf());
+    EXPECT_TRUE(catalogueHolds(mine));
+}
+
 // ---- delete and revert
 
 TEST_F(StageActionsTest, DeletingAnUnpublishedCategoryAsksThenRemovesItAndClosesTheDialog) {
