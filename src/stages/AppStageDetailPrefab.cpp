@@ -415,9 +415,9 @@ CwStageDetailPrefab& CwStageDetailPrefab::build(platform::Scene& scene, platform
     };
     button("goButton", "プレイ", "Play", {0, -top + 100}, {size.x - 40, 50}, Color::rgb8(230, 120, 40),
            self.goButton, &self.goButtonGo, self.goButtonText);
-    button("dlPubButton", "", "", {0, -top + 100}, {size.x - 40, 50}, shell::ShellStyle::button,
+    button("dlPubButton", "", "", {0, -top + 130}, {size.x - 40, 44}, shell::ShellStyle::button,
            self.dlPubButton, &self.dlPubButtonGo, self.dlPubButtonText);
-    button("deleteButton", "", "", {0, -top + 48}, {size.x - 40, 40}, Color::rgb8(200, 70, 70),
+    button("deleteButton", "", "", {0, -top + 82}, {size.x - 40, 38}, Color::rgb8(200, 70, 70),
            self.deleteButton, &self.deleteButtonGo, self.deleteButtonText);
     button("showBestButton", "ベスト記録", "Best", {-(size.x / 4), -top + 30}, {size.x / 2 - 24, 36},
            Color::rgb8(90, 104, 130), self.showBestButton, nullptr, self.showBestButtonText);
@@ -448,7 +448,7 @@ CwStageDetailPrefab& CwStageDetailPrefab::build(platform::Scene& scene, platform
     };
     confirm("publishDialog", "問題集の公開", "Publish", self.publishDialog, self.publishDialogText,
             self.publishConfirmButton, self.publishCancelButton);
-    confirm("deleteDialog", "問題集の削除", "Delete", self.deleteDialog, self.deleteDialogText,
+    confirm("deleteDialog", "確認", "Confirm", self.deleteDialog, self.deleteDialogText,
             self.deleteConfirmButton, self.deleteCancelButton);
     return self;
 }

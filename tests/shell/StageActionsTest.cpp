@@ -3,8 +3,11 @@
 // publishing an own one, deleting it unpublished or reverting it to the
 // published copy, with the confirmations and the network-error dialogs.
 
+#include <filesystem>
+
 #include "BuiltShellFixture.hpp"
 #include "framework/TamvoksStages.hpp"
+#include "platform/services/ImageCodec.hpp"
 #include "platform/ui/Button.hpp"
 #include "stages/AppStageDetailPrefab.hpp"
 #include "stages/AppStageSelect.hpp"
@@ -171,6 +174,18 @@ TEST_F(StageActionsTest, AFailedDownloadShowsTheErrorAndChangesNothing) {
     panel().onDlPubButton();
     settle();
     EXPECT_EQ(vp->networkNgDialogMessage, "Failed to download. <br> Please check the networking state");
+}
+
+TEST_F(StageActionsTest, ADownloadBeforeAnyCatalogueStartsOneRatherThanDroppingTheCategory) {
+    auto other = category("999_animals", "999", &PS::UPLOADED);
+    AppStageCategory::stageCategories.reset();
+    open(other);
+    EXPECT_EQ(panel().dlPubButtonText->text(), "この問題集をダウンロード");
+    http.answers["put_line_to_file"] = "QZ0000";
+    panel().onDlPubButton();
+    settle();
+    ASSERT_TRUE(AppStageCategory::stageCategories);
+    EXPECT_TRUE(catalogueHolds(other));
 }
 
 // ---- the own category on the panel
@@ -391,6 +406,22 @@ TEST_F(StageActionsTest, DeleteDoesNothingForAPublishedCategory) {
     EXPECT_TRUE(catalogueHolds(mine));
     EXPECT_TRUE(fixture.dialog->gameObject().activeSelf());
     EXPECT_TRUE(http.asked.empty());
+}
+
+TEST_F(StageActionsTest, Screenshots) {
+    auto mine = category(own("mine"), user->identity.userId, &PS::LOCAL_UPDATED);
+    open(mine);
+    vp->commonUpdates();
+    driver.step();
+    const auto dir = std::filesystem::path(::testing::TempDir());
+    auto panelShot = render();
+    ASSERT_TRUE(panelShot);
+    ASSERT_TRUE(platform::ImageCodec::savePng(*panelShot, dir / "stage-actions-panel.png"));
+    panel().openDeleteDialog();
+    driver.step();
+    auto confirmShot = render();
+    ASSERT_TRUE(confirmShot);
+    ASSERT_TRUE(platform::ImageCodec::savePng(*confirmShot, dir / "stage-actions-revert.png"));
 }
 
 }  // namespace
