@@ -408,6 +408,33 @@ TEST_F(StageActionsTest, DeleteDoesNothingForAPublishedCategory) {
     EXPECT_TRUE(http.asked.empty());
 }
 
+TEST_F(StageActionsTest, TheErrorTextsFollowTheLocale) {
+    struct Case {
+        const char* action;
+        const PS* state;
+        const char* text;
+    } cases[] = {{"upload", &PS::LOCAL, "Failed to upload. <br> Please check the networking state"},
+                 {"revert", &PS::LOCAL_UPDATED,
+                  "Failed to download old version. <br> Please check the networking state"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        auto mine = category(own("mine"), user->identity.userId, c.state);
+        AppStageCategory::stageCategories->clear();
+        open(mine);
+        // After the first frame of the opening, which follows the system language.
+        driver.step();
+        framework::Const::setLocale(&framework::Locale::EN);
+        if (c.state == &PS::LOCAL)
+            panel().publish();
+        else
+            panel().deleteCategory();
+        settle();
+        EXPECT_EQ(vp->networkNgDialogMessage.value_or("<none>"), c.text);
+        EXPECT_TRUE(pv->networkNgDialog->activeSelf());
+        closeNg();
+    }
+}
+
 TEST_F(StageActionsTest, Screenshots) {
     auto mine = category(own("mine"), user->identity.userId, &PS::LOCAL_UPDATED);
     open(mine);
