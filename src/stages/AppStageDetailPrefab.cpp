@@ -51,8 +51,11 @@ bool catalogueHolds(const std::string& key) {
     return false;
 }
 
+// By key, not by object: a second object of the same key left behind would
+// keep a deleted category, or block the published copy of a reverted one.
 void removeFromCatalogue(const std::shared_ptr<AppStageCategory>& category) {
-    if (auto& list = AppStageCategory::stageCategories; list && category) std::erase(*list, category);
+    if (auto& list = AppStageCategory::stageCategories; list && category)
+        std::erase_if(*list, [&](const auto& c) { return c && c->categoryKey == category->categoryKey; });
 }
 
 // A text in the locale of the moment it is shown.

@@ -330,8 +330,9 @@ TEST_F(StageActionsTest, DeletingAnUnpublishedCategoryAsksThenRemovesItAndCloses
 
     const auto redraws = vm->pageUpdateCount;
     press(panel().deleteButton);
+    AppStageCategory::stageCategories->push_back(category(own("mine"), user->identity.userId, &PS::LOCAL));
     press(panel().deleteConfirmButton);
-    EXPECT_FALSE(catalogueHolds(mine));
+    EXPECT_TRUE(AppStageCategory::stageCategories->empty()) << "every object of the key goes";
     EXPECT_FALSE(fixture.dialog->gameObject().activeSelf());
     EXPECT_EQ(vm->pageUpdateCount, redraws + 1);
     EXPECT_TRUE(http.asked.empty()) << "no server call";
@@ -344,6 +345,10 @@ TEST_F(StageActionsTest, RevertingTakesTheServerCopyInPlaceOfTheChangedCategory)
     AppStageCategory::stageLineMap.set(server->stagePath(), {"01,0:0:f:イ"});
     http.answers["get_file"] = "うし\nうま";
     open(mine);
+    // The catalogue holds another object of the same key (a copy the device
+    // cache made): it goes too, so the published copy can take the place.
+    auto cached = category(own("mine"), user->identity.userId, &PS::LOCAL_UPDATED, 3);
+    AppStageCategory::stageCategories->push_back(cached);
     press(panel().deleteButton);
     EXPECT_EQ(panel().deleteDialog->activeSelf(), true);
     const auto saves = vm->remoteAndLocalSaveCount;
