@@ -1,9 +1,13 @@
 #include "stages/AppStageDetailPrefab.hpp"
 
 #include "framework/Lstring.hpp"
+#include "framework/QodSystem.hpp"
+#include "framework/TamvoksStages.hpp"
 #include "framework/TamvoksText.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/UiBuilder.hpp"
+#include "shell/ConfirmDialogPrefab.hpp"
 #include "shell/ShellScene.hpp"
 #include "shell/VelmoraPage.hpp"
 #include "shell/ViewManager.hpp"
@@ -11,7 +15,11 @@
 #include "stages/AppStage.hpp"
 #include "stages/AppStageCategory.hpp"
 #include "stages/AppStageIconPrefab.hpp"
+#include "stages/crossword/CwCategoryUpload.hpp"
 #include "stages/crossword/CwStage.hpp"
+#include "stages/crossword/CwStageCategory.hpp"
+#include "userdata/AdsenseType.hpp"
+#include "userdata/SaveManager.hpp"
 #include "userdata/User.hpp"
 
 namespace stages {
@@ -20,9 +28,39 @@ using framework::Lstrings;
 using platform::Color;
 
 namespace {
+using PS = AppStageCategoryPublishState;
+using Response = userdata::SaveManager::ResponseType;
+
 void usable(const ButtonHook& b, const platform::Ref<platform::Label>& text, bool on) {
     if (platform::Button* button = b.button.get()) button->interactable = on;
     if (text) text->color = text->color.withAlpha(on ? 1.f : 0.5f);
+}
+
+// The catalogue list, made when there is none yet, so an added category is never dropped.
+AppStageCategoryList& catalogue() {
+    auto& list = AppStageCategory::stageCategories;
+    if (!list) list = std::make_shared<AppStageCategoryList>();
+    return *list;
+}
+
+bool catalogueHolds(const std::string& key) {
+    const auto& list = AppStageCategory::stageCategories;
+    if (!list) return false;
+    for (const auto& c : *list)
+        if (c && c->categoryKey == key) return true;
+    return false;
+}
+
+// By key, not by object: a second object of the same key left behind would
+// keep a deleted category, or block the published copy of a reverted one.
+void removeFromCatalogue(const std::shared_ptr<AppStageCategory>& category) {
+    if (auto& list = AppStageCategory::stageCategories; list && category)
+        std::erase_if(*list, [&](const auto& c) { return c && c->categoryKey == category->categoryKey; });
+}
+
+// A text in the locale of the moment it is shown.
+std::string local(const char* ja, const char* en) {
+    return Lstrings::en(ja, en).toString();
 }
 }  // namespace
 
@@ -43,6 +81,7 @@ void AppStageDetailPrefab::pageUpdate() {
     shell::ViewManagers::setActive(deleteButtonGo, false);
     shell::ViewManagers::setActive(publishDialog, false);
     shell::ViewManagers::setActive(deleteDialog, false);
+    if (vp->stagePageDlPubButtonShow) drawCategoryActions();
 
     const bool cleared = s.clearedBy(*u);
     if (clearedText) {
@@ -73,6 +112,199 @@ void AppStageDetailPrefab::pageUpdate() {
     for (const auto& r : u->appHistory.resumeSaveDatas)
         if (r && AppStages::toStage(r->clStageKey) == appStage) saved = true;
     usable(showDataButton, showDataButtonText, saved);
+}
+
+std::shared_ptr<AppStageCategory> AppStageDetailPrefab::category() const {
+    std::shared_ptr<AppStageCategory> c = appStage ? appStage->category.lock() : nullptr;
+    if (!c) {
+        shell::VelmoraPage* p = page.get();
+        if (p && p->viewParam) c = p->viewParam->selectedAppStageCategory;
+    }
+    return c;
+}
+
+bool AppStageDetailPrefab::ownCategory() const {
+    shell::VelmoraPage* p = page.get();
+    auto u = p ? p->user() : nullptr;
+    auto c = category();
+    return u && c && c->creatorUserId == u->identity.userId;
+}
+
+void AppStageDetailPrefab::drawCategoryActions() {
+    auto c = category();
+    if (!c) return;
+    bool on = false;
+    if (ownCategory()) {
+        framework::Tamvoks::addIfKeyNotExistsTo(c, catalogue());
+        if (c->publishState == &PS::LOCAL) {
+            if (dlPubButtonText) dlPubButtonText->setText("この問題集を公開");
+            if (deleteButtonText) deleteButtonText->setText("公開せずに削除する");
+            shell::ViewManagers::setActive(deleteButtonGo, true);
+            on = true;
+        } else if (c->publishState == &PS::LOCAL_UPDATED) {
+            if (dlPubButtonText) dlPubButtonText->setText("更新内容をアップロード");
+            if (deleteButtonText) deleteButtonText->setText("変更前の状態に戻す");
+            shell::ViewManagers::setActive(deleteButtonGo, true);
+            on = true;
+        } else {
+            if (dlPubButtonText) dlPubButtonText->setText("公開済み");
+        }
+    } else {
+        on = !catalogueHolds(c->categoryKey);
+        if (dlPubButtonText) dlPubButtonText->setText(on ? "この問題集をダウンロード" : "ダウンロード済み");
+    }
+    usable(dlPubButton, dlPubButtonText, on);
+}
+
+void AppStageDetailPrefab::onDlPubButton() {
+    shell::VelmoraPage* p = page.get();
+    if (!p || !category()) return;
+    if (ownCategory()) {
+        openPublishDialog();
+    } else if (p->viewManager) {
+        p->viewManager->loadingCoroutine(downloadTask());
+    }
+}
+
+void AppStageDetailPrefab::openPublishDialog() {
+    auto c = category();
+    if (!c) return;
+    if (publishDialogText)
+        publishDialogText->setText(
+            c->publishState == &PS::LOCAL_UPDATED
+                ? local("更新内容をアップロードしますか？", "Upload the changes of this category?")
+                : local("この問題集を公開しますか？<br>公開すると他のプレイヤーが遊べるようになります。",
+                        "Publish this category?<br>Other players will be able to play it."));
+    shell::ViewManagers::setActive(publishDialog, true);
+}
+
+void AppStageDetailPrefab::publish() {
+    shell::ViewManagers::setActive(publishDialog, false);
+    shell::VelmoraPage* p = page.get();
+    if (p && p->viewManager && category()) p->viewManager->loadingCoroutine(uploadTask());
+}
+
+void AppStageDetailPrefab::openDeleteDialog() {
+    auto c = category();
+    if (!c) return;
+    if (deleteDialogText)
+        deleteDialogText->setText(
+            c->publishState == &PS::LOCAL_UPDATED
+                ? local("変更前の状態に戻しますか？<br>公開後に変更した内容は失われます。",
+                        "Revert to the published version?<br>The changes since publishing will be lost.")
+                : local("この問題集を公開せずに削除しますか？<br>削除した問題集は元に戻せません。",
+                        "Delete this category without publishing?<br>This cannot be undone."));
+    shell::ViewManagers::setActive(deleteDialog, true);
+}
+
+void AppStageDetailPrefab::deleteCategory() {
+    shell::ViewManagers::setActive(deleteDialog, false);
+    shell::VelmoraPage* p = page.get();
+    auto c = category();
+    if (!p || !c) return;
+    if (c->publishState == &PS::LOCAL) {
+        removeFromCatalogue(c);
+        p->gameObject().setActive(false);
+        if (p->viewManager) p->viewManager->pageUpdateCount += 1;
+    } else if (c->publishState == &PS::LOCAL_UPDATED) {
+        if (p->viewManager) p->viewManager->loadingCoroutine(deleteTask());
+    }
+}
+
+platform::Task AppStageDetailPrefab::downloadTask() {
+    // The task runs on the view manager: everything it needs is held here,
+    // and the panel is reached only through a reference that knows it is gone.
+    platform::Ref<AppStageDetailPrefab> self(this);
+    platform::Ref<shell::VelmoraPage> p = page;
+    auto c = category();
+    auto u = p ? p->user() : nullptr;
+    platform::Ref<userdata::SaveManager> server = p ? p->saveManager : nullptr;
+    platform::Ref<shell::ViewManager> vm = p ? p->viewManager : nullptr;
+    if (!c || !u) co_return;
+    Response response = Response::NG;
+    if (server) {
+        platform::Task put = server->putLineToFile([&response](Response r) { response = r; }, *u,
+                                                   c->downloadCountPath(), u->identity.userId, true);
+        co_await put;
+    }
+    if (response == Response::OK || response == Response::DUPL) {
+        framework::Tamvoks::addIfKeyNotExistsTo(c, catalogue());
+        if (vm) vm->remoteAndLocalSaveCount += 1;
+        if (self) {
+            self->count += 1;
+            if (self->count % 3 == 2 && p && p->viewParam)
+                p->viewParam->adsenceRegist(&userdata::AdsenseType::MOVIE_INTERSTITIALAD_ROUTINE);
+        }
+    } else if (vm) {
+        vm->openNetworkNgDialog(local("ダウンロードできませんでした。<br>ネットワーク状況をご確認ください。",
+                                      "Failed to download. <br> Please check the networking state"));
+    }
+    if (self) self->pageUpdate();
+}
+
+platform::Task AppStageDetailPrefab::uploadTask() {
+    platform::Ref<AppStageDetailPrefab> self(this);
+    platform::Ref<shell::VelmoraPage> p = page;
+    auto c = category();
+    auto u = p ? p->user() : nullptr;
+    platform::Ref<userdata::SaveManager> server = p ? p->saveManager : nullptr;
+    platform::Ref<shell::ViewManager> vm = p ? p->viewManager : nullptr;
+    if (!c || !u) co_return;
+    Response response = Response::NG;
+    const PS* remembered = c->publishState;
+    // The line sent carries the state the category has once it is published.
+    c->publishState = &PS::UPLOADED;
+    auto cw = std::dynamic_pointer_cast<CwStageCategory>(c);
+    if (server && cw) {
+        const CwCategoryUpload upload(*cw);
+        platform::Task send = server->uploadCategory([&response](Response r) { response = r; }, *u, upload);
+        co_await send;
+    } else if (!cw) {
+        platform::Log::error("uploadTask: not a crossword category, " + c->categoryKey + " is not sent");
+    }
+    if (response == Response::OK) {
+        if (vm) vm->remoteAndLocalSaveCount += 1;
+    } else {
+        c->publishState = remembered;
+        if (vm)
+            vm->openNetworkNgDialog(
+                local("アップロードできませんでした。<br>ネットワーク状況をご確認ください。",
+                      "Failed to upload. <br> Please check the networking state"));
+    }
+    if (self) self->pageUpdate();
+    if (vm) vm->pageUpdateCount += 1;
+}
+
+platform::Task AppStageDetailPrefab::deleteTask() {
+    platform::Ref<AppStageDetailPrefab> self(this);
+    platform::Ref<shell::VelmoraPage> p = page;
+    auto c = category();
+    platform::Ref<shell::ViewManager> vm = p ? p->viewManager : nullptr;
+    framework::QodSystem* qod = p ? p->QOD.get() : nullptr;
+    if (!c) co_return;
+    std::shared_ptr<AppStageCategory> copy;
+    platform::Task load = AppStageCategory::categoryForceLoadOne(
+        qod, [&copy](std::shared_ptr<AppStageCategory> loaded) { copy = std::move(loaded); }, c);
+    co_await load;
+    // A copy whose stages did not arrive is a failed load: taking it would
+    // replace the player's category with an empty one.
+    if (copy && (!copy->stages || copy->stages->empty())) {
+        platform::Log::error("deleteTask: the server copy of " + c->categoryKey + " came without stages");
+        copy = nullptr;
+    }
+    if (copy) {
+        removeFromCatalogue(c);
+        framework::Tamvoks::addIfKeyNotExistsTo(copy, catalogue());
+        if (self && self->appStage) self->appStage->category = copy;
+        if (vm) vm->remoteAndLocalSaveCount += 1;
+    } else if (vm) {
+        vm->openNetworkNgDialog(
+            local("更新前の状態を取得できませんでした。<br>ネットワーク状況をご確認ください。",
+                  "Failed to download old version. <br> Please check the networking state"));
+    }
+    if (self) self->pageUpdate();
+    if (vm) vm->pageUpdateCount += 1;
+    if (p) p->gameObject().setActive(false);
 }
 
 void AppStageDetailPrefab::onGoButton() {
@@ -115,11 +347,30 @@ void AppStageDetailPrefab::awake() {
     showDataButton.hook([self] {
         if (self) self->onShowDataButton();
     });
+    dlPubButton.hook([self] {
+        if (self) self->onDlPubButton();
+    });
+    deleteButton.hook([self] {
+        if (self) self->openDeleteDialog();
+    });
+    publishConfirmButton.hook([self] {
+        if (self) self->publish();
+    });
+    deleteConfirmButton.hook([self] {
+        if (self) self->deleteCategory();
+    });
+    publishCancelButton.hook([self] {
+        if (self) shell::ViewManagers::setActive(self->publishDialog, false);
+    });
+    deleteCancelButton.hook([self] {
+        if (self) shell::ViewManagers::setActive(self->deleteDialog, false);
+    });
 }
 
 void AppStageDetailPrefab::visitRefs(platform::RefVisitor& v) {
     for (auto* l : {&bestTryText, &clearCountText, &clearedText, &stageNameText, &targetText, &goButtonText,
-                    &dlPubButtonText, &deleteButtonText, &showBestButtonText, &showDataButtonText})
+                    &dlPubButtonText, &deleteButtonText, &showBestButtonText, &showDataButtonText,
+                    &publishDialogText, &deleteDialogText})
         v(*l);
     v(checkboxPrefab);
     v(goButtonGo);
@@ -128,12 +379,15 @@ void AppStageDetailPrefab::visitRefs(platform::RefVisitor& v) {
     v(iconPrefab);
     v(publishDialog);
     v(deleteDialog);
-    for (auto* b : {&goButton, &dlPubButton, &deleteButton, &showBestButton, &showDataButton}) v(b->button);
+    for (auto* b : {&goButton, &dlPubButton, &deleteButton, &showBestButton, &showDataButton,
+                    &publishConfirmButton, &publishCancelButton, &deleteConfirmButton, &deleteCancelButton})
+        v(b->button);
     v(page);
 }
 
 CwStageDetailPrefab& CwStageDetailPrefab::build(platform::Scene& scene, platform::GameObject* parent,
-                                                platform::Vec2 centre, platform::Vec2 size) {
+                                                platform::Vec2 centre, platform::Vec2 size,
+                                                platform::GameObject* dialogParent) {
     using platform::UiBuilder;
     platform::Image& back =
         UiBuilder::panel(scene, parent, "stageDetailPrefab", centre, size, Color::rgb8(40, 54, 82), 12);
@@ -164,14 +418,41 @@ CwStageDetailPrefab& CwStageDetailPrefab::build(platform::Scene& scene, platform
     };
     button("goButton", "プレイ", "Play", {0, -top + 100}, {size.x - 40, 50}, Color::rgb8(230, 120, 40),
            self.goButton, &self.goButtonGo, self.goButtonText);
-    button("dlPubButton", "", "", {0, -top + 100}, {size.x - 40, 50}, shell::ShellStyle::button,
+    button("dlPubButton", "", "", {0, -top + 130}, {size.x - 40, 44}, shell::ShellStyle::button,
            self.dlPubButton, &self.dlPubButtonGo, self.dlPubButtonText);
-    button("deleteButton", "", "", {0, -top + 48}, {size.x - 40, 40}, Color::rgb8(200, 70, 70),
+    button("deleteButton", "", "", {0, -top + 82}, {size.x - 40, 38}, Color::rgb8(200, 70, 70),
            self.deleteButton, &self.deleteButtonGo, self.deleteButtonText);
     button("showBestButton", "ベスト記録", "Best", {-(size.x / 4), -top + 30}, {size.x / 2 - 24, 36},
            Color::rgb8(90, 104, 130), self.showBestButton, nullptr, self.showBestButtonText);
     button("showDataButton", "過去データ", "Records", {size.x / 4, -top + 30}, {size.x / 2 - 24, 36},
            Color::rgb8(90, 104, 130), self.showDataButton, nullptr, self.showDataButtonText);
+    self.dlPubButtonGo->setActive(false);
+    self.deleteButtonGo->setActive(false);
+
+    // The two confirmations: a message, confirm and cancel.
+    auto confirm = [&](const char* name, const char* titleJa, const char* titleEn,
+                       platform::Ref<platform::GameObject>& dialog, platform::Ref<platform::Label>& message,
+                       ButtonHook& yes, ButtonHook& no) {
+        shell::DialogFrame f = shell::dialogFrame(scene, dialogParent ? dialogParent : &root, name,
+                                                  Lstrings::en(titleJa, titleEn), {520, 260});
+        f.object.addComponent<shell::ConfirmDialogPrefab>();
+        message = &UiBuilder::label(scene, &f.panel, "Message", "", {0, 14}, {480, 100}, 20,
+                                    shell::ShellStyle::text);
+        message->raycastTarget = false;
+        auto ok = shell::shellButton(scene, &f.panel, "ConfirmButton", Lstrings::en("はい", "Yes"),
+                                     {-110, -84}, {180, 48}, nullptr);
+        yes.button = &ok.button;
+        auto cancel =
+            shell::shellButton(scene, &f.panel, "CancelButton", Lstrings::en("キャンセル", "Cancel"),
+                               {110, -84}, {180, 48}, nullptr);
+        cancel.image.color = Color::rgb8(120, 132, 150);
+        no.button = &cancel.button;
+        dialog = &f.object;
+    };
+    confirm("publishDialog", "問題集の公開", "Publish", self.publishDialog, self.publishDialogText,
+            self.publishConfirmButton, self.publishCancelButton);
+    confirm("deleteDialog", "確認", "Confirm", self.deleteDialog, self.deleteDialogText,
+            self.deleteConfirmButton, self.deleteCancelButton);
     return self;
 }
 

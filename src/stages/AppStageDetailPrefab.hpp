@@ -1,12 +1,15 @@
 #pragma once
 // The stage detail panel of the stage select: the selected stage's state,
-// points and target, and the go button that hands the stage to the game page.
+// points and target, the go button that hands the stage to the game page, and
+// the category actions: download another player's category, publish an own
+// one, delete it unpublished or revert it to its published copy.
 
 #include <memory>
 
 #include "platform/engine/Component.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Object.hpp"
+#include "platform/engine/Task.hpp"
 #include "platform/ui/Label.hpp"
 #include "shell/CheckboxPrefab.hpp"
 #include "stages/ButtonHook.hpp"
@@ -21,6 +24,7 @@ class VelmoraPage;
 namespace stages {
 
 class AppStage;
+class AppStageCategory;
 class AppStageIconPrefab;
 
 class AppStageDetailPrefab : public platform::Component {
@@ -31,8 +35,11 @@ public:
     platform::Ref<platform::Label> goButtonText, dlPubButtonText, deleteButtonText;
     platform::Ref<platform::Label> showBestButtonText, showDataButtonText;
     platform::Ref<AppStageIconPrefab> iconPrefab;
+    // The two confirmations; their confirm buttons call publish and deleteCategory.
     platform::Ref<platform::GameObject> publishDialog, deleteDialog;
+    platform::Ref<platform::Label> publishDialogText, deleteDialogText;
     ButtonHook goButton, dlPubButton, deleteButton, showBestButton, showDataButton;
+    ButtonHook publishConfirmButton, publishCancelButton, deleteConfirmButton, deleteCancelButton;
 
     platform::Ref<shell::VelmoraPage> page;
     std::shared_ptr<AppStage> appStage;
@@ -46,16 +53,42 @@ public:
     void onShowBestTimeButton();
     void onShowDataButton();
 
+    // The category of the shown stage (the selected category when the stage has lost it).
+    std::shared_ptr<AppStageCategory> category() const;
+    // The user made the shown category.
+    bool ownCategory() const;
+    // Own category: the publish confirmation; another player's: the download.
+    void onDlPubButton();
+    void openPublishDialog();
+    // The publish confirmation's answer: the upload under the loading overlay.
+    void publish();
+    void openDeleteDialog();
+    // The delete confirmation's answer (`delete` is a C++ keyword): an
+    // unpublished category is removed, a changed published one reverted.
+    void deleteCategory();
+
+    // The three server actions; each runs under the loading overlay.
+    platform::Task downloadTask();
+    platform::Task uploadTask();
+    platform::Task deleteTask();
+
 protected:
     void awake() override;
     void visitRefs(platform::RefVisitor& v) override;
+
+private:
+    // The download / publish button's text and state and the delete button.
+    void drawCategoryActions();
 };
 
 // The crossword edition's panel.
 class CwStageDetailPrefab : public AppStageDetailPrefab {
 public:
+    // The panel under parent; its two confirmations go under dialogParent
+    // (full screen), or under the panel when that is null.
     static CwStageDetailPrefab& build(platform::Scene& scene, platform::GameObject* parent,
-                                      platform::Vec2 centre, platform::Vec2 size);
+                                      platform::Vec2 centre, platform::Vec2 size,
+                                      platform::GameObject* dialogParent = nullptr);
 };
 
 }  // namespace stages

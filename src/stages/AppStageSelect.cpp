@@ -294,7 +294,7 @@ AppStageSelect& AppStageSelect::install(platform::Scene& scene, GameObject& pare
     recordable.setActive(false);
     self.onlyRecordable = &recordable;
 
-    self.stageDetailPrefab = &CwStageDetailPrefab::build(scene, &panel, {290, -20}, {320, 400});
+    self.stageDetailPrefab = &CwStageDetailPrefab::build(scene, &panel, {290, -20}, {320, 400}, &f.object);
     return self;
 }
 

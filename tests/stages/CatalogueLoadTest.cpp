@@ -21,6 +21,8 @@
 #include "stages/AppSettings.hpp"
 #include "stages/AppStageCategory.hpp"
 #include "stages/AppStageGenre.hpp"
+#include "stages/crossword/CwCategoryUpload.hpp"
+#include "stages/crossword/CwStage.hpp"
 #include "stages/crossword/CwStageCategory.hpp"
 #include "userdata/CwLocalOnlySave.hpp"
 
@@ -555,6 +557,39 @@ TEST_F(CatalogueLoadTest, AForcedLoadOfAHeldCategoryUsesTheLastMasterLinesOfItsK
             EXPECT_EQ(called[0], nullptr);
         }
     }
+}
+
+TEST_F(CatalogueLoadTest, APublishedCategoryLoadsBackFromTheServerAsItWasSent) {
+    // The pass binds on first use.
+    ASSERT_EQ(serverPost("save_user_version", {{"id", user->identity.userId}, {"pw", pw}, {"version", "1"}}),
+              "QZ0000");
+    auto mine = stagetest::cwCategory("4455607_fruits", "りんご;みかん", "4455607");
+    mine->addWords = "いちご";
+    mine->publishState = &stages::AppStageCategoryPublishState::UPLOADED;
+    stagetest::addStage(mine, kStage1);
+    stagetest::addStage(mine, kStage2);
+    using R = userdata::SaveManager::ResponseType;
+    std::vector<R> results;
+    const stages::CwCategoryUpload upload(*mine);
+    api->failWith("upload_category", 500);
+    run(sm->uploadCategory([&](R r) { results.push_back(r); }, *user, upload));
+    api->clearHooks();
+    run(sm->uploadCategory([&](R r) { results.push_back(r); }, *user, upload));
+    EXPECT_EQ(results, (std::vector{R::NG, R::OK}));
+
+    Lines masterLines;
+    run(sm->catMasterText([&](Lines l) { masterLines = std::move(l); }));
+    EXPECT_EQ(masterLines, (Lines{mine->toEscapedLineString()}));
+    std::shared_ptr<AppStageCategory> back;
+    runOnRoot(AppStageCategory::categoryForceLoadOne(
+        qod, [&](std::shared_ptr<AppStageCategory> c) { back = std::move(c); }, masterLines.at(0)));
+    ASSERT_NE(cast(back), nullptr);
+    EXPECT_EQ(cast(back)->words, "りんご;みかん");
+    EXPECT_EQ(cast(back)->addWords, "いちご");
+    EXPECT_EQ(stageIds(*back), stageIds(*mine));
+    EXPECT_EQ(back->publishState, &stages::AppStageCategoryPublishState::UPLOADED);
+    ASSERT_EQ(back->stages->size(), 2u);
+    EXPECT_EQ((*back->stages)[1]->toEscapedLineString(), (*mine->stages)[1]->toEscapedLineString());
 }
 
 }  // namespace

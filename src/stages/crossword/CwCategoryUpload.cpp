@@ -1,0 +1,23 @@
+#include "stages/crossword/CwCategoryUpload.hpp"
+
+#include "stages/LineStringables.hpp"
+
+namespace stages {
+
+std::string CwCategoryUpload::escapedCategoryKey() const {
+    return LineStringables::escape(category_.categoryKey);
+}
+
+std::string CwCategoryUpload::toEscapedLineString() const {
+    return category_.toEscapedLineString();
+}
+
+std::vector<std::string> CwCategoryUpload::stageLines() const {
+    std::vector<std::string> lines;
+    if (!category_.stages) return lines;
+    for (const auto& s : *category_.stages)
+        if (s) lines.push_back(s->toEscapedLineString());
+    return lines;
+}
+
+}  // namespace stages

@@ -1,0 +1,31 @@
+#pragma once
+// The texts a crossword category sends when it is published: its escaped key,
+// its master line, both word lists and its stage lines.
+
+#include <string>
+#include <vector>
+
+#include "stages/crossword/CwStageCategory.hpp"
+#include "userdata/CategoryUpload.hpp"
+
+namespace stages {
+
+class CwCategoryUpload : public userdata::CategoryUpload {
+public:
+    // The category must outlive the adapter (it is used for one upload call).
+    explicit CwCategoryUpload(const CwStageCategory& category) : category_(category) {}
+    // Binding a temporary category would leave the adapter dangling.
+    explicit CwCategoryUpload(CwStageCategory&&) = delete;
+
+    std::string escapedCategoryKey() const override;
+    std::string toEscapedLineString() const override;
+    std::string uploadWords() const override { return category_.words; }
+    std::string uploadAddWords() const override { return category_.addWords; }
+    // Every stage's line in order; a missing stage is skipped rather than sent blank.
+    std::vector<std::string> stageLines() const override;
+
+private:
+    const CwStageCategory& category_;
+};
+
+}  // namespace stages
