@@ -1,5 +1,7 @@
 #include "stages/AppStageDetailPrefab.hpp"
 
+#include "stages/crossword/CwFieldPrefab.hpp"
+
 #include "framework/Lstring.hpp"
 #include "framework/QodSystem.hpp"
 #include "framework/TamvoksStages.hpp"
@@ -23,6 +25,13 @@
 #include "userdata/User.hpp"
 
 namespace stages {
+
+namespace {
+constexpr float kPreviewScale = 0.1f;
+// The centre of the grid widget's cells inside its scaler.
+constexpr platform::Vec2 kPreviewCentre{CwFieldPrefab::ltx + CwFieldPrefab::oneWidth * 3.5f,
+                                        CwFieldPrefab::lty - CwFieldPrefab::oneHeight * 5.5f};
+}  // namespace
 
 using framework::Lstrings;
 using platform::Color;
@@ -453,7 +462,31 @@ CwStageDetailPrefab& CwStageDetailPrefab::build(platform::Scene& scene, platform
             self.publishConfirmButton, self.publishCancelButton);
     confirm("deleteDialog", "確認", "Confirm", self.deleteDialog, self.deleteDialogText,
             self.deleteConfirmButton, self.deleteCancelButton);
+    // The stage's icon, small, at the panel's top-left corner.
+    AppStageIconPrefab& icon = AppStageIconPrefab::buildTemplate(scene, &root);
+    icon.gameObject().transform().anchoredPosition = {34, -58};
+    icon.gameObject().transform().localScale = {0.5f, 0.5f, 1};
+    icon.gameObject().setActive(true);
+    self.iconPrefab = &icon;
+    // The preview: the 512 x 768 cells of the grid widget shown a tenth as large
+    // in the free space above the go button.
+    platform::GameObject& fit = UiBuilder::node(scene, &root, "StagePreview", {0, -top + 172}, {0, 0});
+    fit.transform().localScale = {kPreviewScale, kPreviewScale, 1};
+    platform::GameObject& gridNode =
+        UiBuilder::node(scene, &fit, "CwField", {-kPreviewCentre.x, -kPreviewCentre.y}, {0, 0});
+    self.fieldPrefab = &CwFieldPrefab::build(scene, gridNode);
     return self;
+}
+
+void CwStageDetailPrefab::bind(shell::VelmoraPage* p, std::shared_ptr<AppStage> stage) {
+    AppStageDetailPrefab::bind(p, stage);
+    auto cw = std::dynamic_pointer_cast<CwStage>(appStage);
+    if (fieldPrefab && cw) fieldPrefab->bind(p, cw->emptyCwField());
+}
+
+void CwStageDetailPrefab::visitRefs(platform::RefVisitor& v) {
+    AppStageDetailPrefab::visitRefs(v);
+    v(fieldPrefab);
 }
 
 }  // namespace stages

@@ -23,6 +23,8 @@ class VelmoraPage;
 
 namespace stages {
 
+class CwFieldPrefab;
+
 class AppStage;
 class AppStageCategory;
 class AppStageIconPrefab;
@@ -84,11 +86,20 @@ private:
 // The crossword edition's panel.
 class CwStageDetailPrefab : public AppStageDetailPrefab {
 public:
+    // The preview of the stage: its empty grid with the opened letters.
+    platform::Ref<CwFieldPrefab> fieldPrefab;
+
+    // The panel's bind, then the preview of the stage's empty grid.
+    void bind(shell::VelmoraPage* page, std::shared_ptr<AppStage> stage) override;
+
     // The panel under parent; its two confirmations go under dialogParent
     // (full screen), or under the panel when that is null.
     static CwStageDetailPrefab& build(platform::Scene& scene, platform::GameObject* parent,
                                       platform::Vec2 centre, platform::Vec2 size,
                                       platform::GameObject* dialogParent = nullptr);
+
+protected:
+    void visitRefs(platform::RefVisitor& v) override;
 };
 
 }  // namespace stages

@@ -11,12 +11,16 @@
 #include "platform/ui/UiTree.hpp"
 #include "shell/SelectableButton.hpp"
 #include "shell/SpriteLib.hpp"
+#include "stages/AppSettings.hpp"
 #include "stages/AppStageCategoryListPage.hpp"
 #include "stages/AppStageDetailPrefab.hpp"
 #include "stages/AppStageIconPrefab.hpp"
 #include "stages/AppStageSelect.hpp"
 #include "stages/CategoryDetailOpenable.hpp"
+#include "stages/crossword/CwFieldPrefab.hpp"
 #include "stages/crossword/CwResumeData.hpp"
+#include "stages/crossword/CwStage.hpp"
+#include "stages/crossword/CwStageCategory.hpp"
 
 namespace builtshell {
 namespace {
@@ -191,6 +195,28 @@ TEST_F(StageSelectTest, Screenshot) {
     ASSERT_TRUE(px);
     ASSERT_TRUE(
         platform::ImageCodec::savePng(*px, std::filesystem::path(::testing::TempDir()) / "stage-select.png"));
+}
+
+}  // namespace
+}  // namespace builtshell
+
+namespace builtshell {
+namespace {
+
+TEST_F(StageSelectTest, TheDetailPanelPreviewsTheCrosswordStagesEmptyGrid) {
+    namespace T = framework::Tamvoks;
+    auto c = std::dynamic_pointer_cast<stages::CwStageCategory>(
+        T::toCategory(stages::AppSettings::builtInCategoryMaster()[0]));
+    ASSERT_TRUE(c);
+    *c->stages = T::toStages(stages::AppSettings::builtInStages().get("official_country"), c);
+    T::createChain(*c->stages, c);
+    open(c);
+    auto* panel = dynamic_cast<stages::CwStageDetailPrefab*>(dialog().stageDetailPrefab.get());
+    ASSERT_NE(panel, nullptr);
+    auto stage = std::dynamic_pointer_cast<stages::CwStage>(panel->appStage);
+    ASSERT_TRUE(stage);
+    ASSERT_TRUE(panel->fieldPrefab);
+    EXPECT_EQ(panel->fieldPrefab->cwField, stage->emptyCwField());
 }
 
 }  // namespace
