@@ -1,5 +1,7 @@
 #include "stages/AppStageDetailPrefab.hpp"
 
+#include <utility>
+
 #include "stages/crossword/CwFieldPrefab.hpp"
 
 #include "framework/Lstring.hpp"
@@ -220,15 +222,20 @@ void AppStageDetailPrefab::deleteCategory() {
     }
 }
 
+AppStageDetailPrefab::ActionScope AppStageDetailPrefab::actionScope() {
+    ActionScope a{platform::Ref<AppStageDetailPrefab>(this), page, category(), nullptr, nullptr, nullptr};
+    if (shell::VelmoraPage* p = a.page.get()) {
+        a.user = p->user();
+        a.server = p->saveManager;
+        a.viewManager = p->viewManager;
+    }
+    return a;
+}
+
 platform::Task AppStageDetailPrefab::downloadTask() {
-    // The task runs on the view manager: everything it needs is held here,
-    // and the panel is reached only through a reference that knows it is gone.
-    platform::Ref<AppStageDetailPrefab> self(this);
-    platform::Ref<shell::VelmoraPage> p = page;
-    auto c = category();
-    auto u = p ? p->user() : nullptr;
-    platform::Ref<userdata::SaveManager> server = p ? p->saveManager : nullptr;
-    platform::Ref<shell::ViewManager> vm = p ? p->viewManager : nullptr;
+    // The task runs on the view manager, not on the panel.
+    const ActionScope scope = actionScope();
+    const auto& [self, p, c, u, server, vm] = scope;
     if (!c || !u) co_return;
     Response response = Response::NG;
     if (server) {
@@ -252,12 +259,8 @@ platform::Task AppStageDetailPrefab::downloadTask() {
 }
 
 platform::Task AppStageDetailPrefab::uploadTask() {
-    platform::Ref<AppStageDetailPrefab> self(this);
-    platform::Ref<shell::VelmoraPage> p = page;
-    auto c = category();
-    auto u = p ? p->user() : nullptr;
-    platform::Ref<userdata::SaveManager> server = p ? p->saveManager : nullptr;
-    platform::Ref<shell::ViewManager> vm = p ? p->viewManager : nullptr;
+    const ActionScope scope = actionScope();
+    const auto& [self, p, c, u, server, vm] = scope;
     if (!c || !u) co_return;
     Response response = Response::NG;
     const PS* remembered = c->publishState;
@@ -347,27 +350,19 @@ void AppStageDetailPrefab::onShowDataButton() {
 
 void AppStageDetailPrefab::awake() {
     platform::Ref<AppStageDetailPrefab> self(this);
-    goButton.hook([self] {
-        if (self) self->onGoButton();
-    });
-    showBestButton.hook([self] {
-        if (self) self->onShowBestTimeButton();
-    });
-    showDataButton.hook([self] {
-        if (self) self->onShowDataButton();
-    });
-    dlPubButton.hook([self] {
-        if (self) self->onDlPubButton();
-    });
-    deleteButton.hook([self] {
-        if (self) self->openDeleteDialog();
-    });
-    publishConfirmButton.hook([self] {
-        if (self) self->publish();
-    });
-    deleteConfirmButton.hook([self] {
-        if (self) self->deleteCategory();
-    });
+    const std::pair<ButtonHook*, void (AppStageDetailPrefab::*)()> actions[] = {
+        {&goButton, &AppStageDetailPrefab::onGoButton},
+        {&showBestButton, &AppStageDetailPrefab::onShowBestTimeButton},
+        {&showDataButton, &AppStageDetailPrefab::onShowDataButton},
+        {&dlPubButton, &AppStageDetailPrefab::onDlPubButton},
+        {&deleteButton, &AppStageDetailPrefab::openDeleteDialog},
+        {&publishConfirmButton, &AppStageDetailPrefab::publish},
+        {&deleteConfirmButton, &AppStageDetailPrefab::deleteCategory},
+    };
+    for (auto [hook, action] : actions)
+        hook->hook([self, action] {
+            if (self) (self.get()->*action)();
+        });
     publishCancelButton.hook([self] {
         if (self) shell::ViewManagers::setActive(self->publishDialog, false);
     });

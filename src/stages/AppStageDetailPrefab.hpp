@@ -19,7 +19,12 @@ class Scene;
 }
 namespace shell {
 class VelmoraPage;
-}
+class ViewManager;
+}  // namespace shell
+namespace userdata {
+class SaveManager;
+class User;
+}  // namespace userdata
 
 namespace stages {
 
@@ -79,6 +84,17 @@ protected:
     void visitRefs(platform::RefVisitor& v) override;
 
 private:
+    // What an action task holds for its whole run; it reaches the panel only
+    // through `self`, which knows when the panel is gone.
+    struct ActionScope {
+        platform::Ref<AppStageDetailPrefab> self;
+        platform::Ref<shell::VelmoraPage> page;
+        std::shared_ptr<AppStageCategory> category;
+        std::shared_ptr<userdata::User> user;
+        platform::Ref<userdata::SaveManager> server;
+        platform::Ref<shell::ViewManager> viewManager;
+    };
+    ActionScope actionScope();
     // The download / publish button's text and state and the delete button.
     void drawCategoryActions();
 };
