@@ -18,10 +18,12 @@ namespace {
 constexpr int kDefaultPort = 8931;
 
 const char* kUsage =
-    "usage: crossword-server --data DIR [--host HOST] [--port N]\n"
+    "usage: crossword-server --data DIR [--host HOST] [--port N] [--clock yyyyMMddHHmmss]\n"
     "  --data DIR   the data folder (state, file area and settings); made when missing\n"
     "  --host HOST  the address to listen on (default 127.0.0.1)\n"
     "  --port N     the port (default 8931); 0 picks a free one\n"
+    "  --clock yyyyMMddHHmmss\n"
+    "               for tests: the server's time stays at this moment for the whole run\n"
     "  --help       this text\n"
     "Prints \"listening on HOST:PORT\" once it serves.\n";
 
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
     server::ServerOptions options;
     options.port = kDefaultPort;
     bool haveData = false;
+    std::string clock;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -57,7 +60,7 @@ int main(int argc, char** argv) {
             value = arg.substr(eq + 1);
             inlineValue = true;
         }
-        if (name != "--data" && name != "--host" && name != "--port")
+        if (name != "--data" && name != "--host" && name != "--port" && name != "--clock")
             return usageError("unknown flag " + arg);
         if (!inlineValue) {
             if (i + 1 >= argc) return usageError(name + " needs a value");
@@ -70,6 +73,11 @@ int main(int argc, char** argv) {
         } else if (name == "--host") {
             if (value.empty()) return usageError("--host needs an address");
             options.host = value;
+        } else if (name == "--clock") {
+            // Checked here so a bad moment is a usage error, not a failed start.
+            if (!server::ServerClock::isValid(value))
+                return usageError("--clock takes a real moment as yyyyMMddHHmmss");
+            clock = value;
         } else {
             auto port = parsePort(value);
             if (!port) return usageError("--port takes 0 to 65535");
@@ -88,6 +96,7 @@ int main(int argc, char** argv) {
     try {
         server::OfficialCatalogue::seed(server::DataFolder(options.dataDir));
         server::ApiServer api(options);
+        if (!clock.empty()) api.setClock(clock);
         int port = api.start();
         std::cout << "listening on " << options.host << ":" << port << std::endl;
         int received = 0;

@@ -204,12 +204,24 @@ BinaryRun runServer(std::vector<std::string> args,
 }
 
 TEST(ServerBinary, ABadFlagPrintsTheUsageAndExitsWith2) {
-    for (std::vector<std::string> args : {std::vector<std::string>{"--bogus"},
-                                          {"--port", "0"},
-                                          {"--data"},
-                                          {"--data", "/tmp/x", "--port", "http"}}) {
-        BinaryRun run = runServer(args, nullptr);
-        EXPECT_EQ(run.exitCode, 2);
+    struct Case {
+        std::vector<std::string> args;
+        const char* problem;  // how the first line of the output begins
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown flag --bogus"},
+        {{"--port", "0"}, "--data is required"},
+        {{"--data"}, "--data needs a value"},
+        {{"--data", "/tmp/x", "--port", "http"}, "--port"},
+        {{"--data", "/tmp/x", "--clock"}, "--clock needs a value"},
+        {{"--data", "/tmp/x", "--clock", "20230229000000"}, "--clock"},  // no 29 February in 2023
+        {{"--data", "/tmp/x", "--clock=2024"}, "--clock"},
+        {{"--data", "/tmp/x", "--clock="}, "--clock"},
+    };
+    for (const Case& c : cases) {
+        BinaryRun run = runServer(c.args, nullptr);
+        EXPECT_EQ(run.exitCode, 2) << c.problem;
+        EXPECT_EQ(run.out.rfind(std::string("crossword-server: ") + c.problem, 0), 0u) << run.out;
         EXPECT_NE(run.out.find("usage: crossword-server"), std::string::npos) << run.out;
     }
     BinaryRun help = runServer({"--help"}, nullptr);
@@ -235,6 +247,30 @@ TEST(ServerBinary, PortZeroPrintsTheChosenPortAndServesUntilTerminated) {
     EXPECT_EQ(reply, "QZ0000");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "server.sqlite3"));
+}
+
+TEST(ServerBinary, AClockFlagFixesTheServerTimeForTheWholeRun) {
+    for (std::vector<std::string> clockArgs :
+         {std::vector<std::string>{"--clock", "20250704093000"}, {"--clock=20250704093000"}}) {
+        testing_support::TempDirectory dir;
+        std::vector<std::string> args{"--data", dir.path().string(), "--port", "0"};
+        args.insert(args.end(), clockArgs.begin(), clockArgs.end());
+        std::vector<std::string> replies;
+        BinaryRun run = runServer(args, [&](pid_t pid, const std::string& line) {
+            const std::string prefix = "listening on 127.0.0.1:";
+            if (line.rfind(prefix, 0) == 0) {
+                httplib::Client client("127.0.0.1", std::stoi(line.substr(prefix.size())));
+                for (const char* endpoint : {"get_server_date", "get_server_day_of_the_week"})
+                    if (auto res = client.Post(std::string("/wp/wp-json/cw/") + endpoint, "",
+                                               "application/x-www-form-urlencoded"))
+                        replies.push_back(res->body);
+            }
+            kill(pid, SIGTERM);
+        });
+        EXPECT_EQ(run.exitCode, 0) << clockArgs[0] << ": " << run.out;
+        // 4 July 2025 was a Friday.
+        EXPECT_EQ(replies, (std::vector<std::string>{"20250704093000", "5"})) << clockArgs[0];
+    }
 }
 
 }  // namespace
