@@ -2,9 +2,14 @@
 // Base of scene objects and components, and the handles that refer to them.
 // A handle never dangles: once its target has been destroyed (at the end of the
 // frame its destroy was asked for) it reads as empty.
+//
+// A handle can be held, copied, read and remapped where its target's type is
+// only declared, so a lower layer may keep a reference to an object of a layer
+// above it; only setting it needs the whole type.
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -24,6 +29,8 @@ private:
     friend class Scene;
     template <class T>
     friend class Ref;
+    template <class I>
+    friend class InterfaceRef;
     uint64_t id_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     bool destroyRequested_ = false;
@@ -51,6 +58,9 @@ public:
 
     void reset(T* target = nullptr) {
         ptr_ = target;
+        object_ = target;
+        // Made here, where T is whole, so remapping needs no more than its name.
+        fromObject_ = [](Object* o) { return static_cast<T*>(o); };
         if (target)
             life_ = static_cast<const Object*>(target)->life_;
         else
@@ -60,7 +70,81 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
 private:
+    friend class RefVisitor;
+    // Points the handle at the counterpart of its target (of the same type).
+    void remap(Object* counterpart) {
+        if (!counterpart || counterpart == object_) return;
+        ptr_ = fromObject_(counterpart);
+        object_ = counterpart;
+        life_ = counterpart->life_;
+    }
+
     T* ptr_ = nullptr;
+    Object* object_ = nullptr;
+    T* (*fromObject_)(Object*) = nullptr;
+    std::weak_ptr<int> life_;
+};
+
+// A handle to an interface that an Object implements, such as one that a lower
+// layer declares and a component above it fills; like Ref, it reads as empty
+// once the object is gone.
+template <class I>
+class InterfaceRef {
+public:
+    InterfaceRef() = default;
+    InterfaceRef(std::nullptr_t) {}
+    template <class T>
+    requires std::is_base_of_v<Object, T> && std::is_convertible_v<T*, I*> InterfaceRef(T* target) {
+        reset(target);
+    }
+    template <class T>
+    requires std::is_base_of_v<Object, T> && std::is_convertible_v<T*, I*> InterfaceRef(T& target) {
+        reset(&target);
+    }
+    template <class T>
+    requires std::is_base_of_v<Object, T> && std::is_convertible_v<T*, I*> InterfaceRef(const Ref<T>& target) {
+        reset(target.get());
+    }
+
+    I* get() const { return life_.expired() ? nullptr : iface_; }
+    I* operator->() const { return get(); }
+    I& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool alive() const { return get() != nullptr; }
+    // The object that implements the interface, or nullptr once it is gone.
+    Object* object() const { return life_.expired() ? nullptr : object_; }
+
+    template <class T>
+    requires std::is_base_of_v<Object, T> && std::is_convertible_v<T*, I*> void reset(T* target) {
+        iface_ = target;
+        object_ = target;
+        if (target)
+            life_ = static_cast<const Object*>(target)->life_;
+        else
+            life_.reset();
+    }
+    void reset(std::nullptr_t = nullptr) {
+        iface_ = nullptr;
+        object_ = nullptr;
+        life_.reset();
+    }
+    friend bool operator==(const InterfaceRef& a, const InterfaceRef& b) { return a.get() == b.get(); }
+    friend bool operator==(const InterfaceRef& a, const I* b) { return a.get() == b; }
+
+private:
+    friend class RefVisitor;
+    void remap(Object* counterpart) {
+        if (!counterpart || counterpart == object_) return;
+        iface_ = dynamic_cast<I*>(counterpart);
+        object_ = iface_ ? counterpart : nullptr;
+        if (iface_)
+            life_ = counterpart->life_;
+        else
+            life_.reset();
+    }
+
+    I* iface_ = nullptr;
+    Object* object_ = nullptr;
     std::weak_ptr<int> life_;
 };
 
@@ -73,7 +157,11 @@ public:
 
     template <class T>
     void operator()(Ref<T>& ref) {
-        if (T* t = ref.get()) ref.reset(static_cast<T*>(map(t)));
+        if (ref.get()) ref.remap(map(ref.object_));
+    }
+    template <class I>
+    void operator()(InterfaceRef<I>& ref) {
+        if (Object* o = ref.object()) ref.remap(map(o));
     }
     template <class T>
     void operator()(std::vector<Ref<T>>& refs) {

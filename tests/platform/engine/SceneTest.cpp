@@ -146,6 +146,50 @@ TEST_F(SceneTest, CloneRemapsReferencesIntoTheCopy) {
     EXPECT_EQ(copy.parent(), &list);
 }
 
+// An interface a component implements, held through InterfaceRef.
+struct Speaker {
+    virtual ~Speaker() = default;
+    virtual std::string say() const = 0;
+};
+struct Parrot : Component, Speaker {
+    std::string word;
+    std::string say() const override { return word; }
+};
+struct Listener : Component {
+    InterfaceRef<Speaker> own, outside;
+    void visitRefs(RefVisitor& v) override {
+        v(own);
+        v(outside);
+    }
+};
+
+TEST_F(SceneTest, AnInterfaceHandleFollowsItsObjectIntoACopyAndEmptiesWhenItIsGone) {
+    auto& far = scene.createObject("far").addComponent<Parrot>();
+    far.word = "far";
+    auto& row = scene.createObject("row");
+    auto& near = scene.createObject("near", &row).addComponent<Parrot>();
+    near.word = "near";
+    auto& listener = row.addComponent<Listener>();
+    listener.own = near;
+    listener.outside = &far;
+    scene.finishBuild();
+
+    GameObject& copy = scene.instantiate(row);
+    auto* l = copy.getComponent<Listener>();
+    ASSERT_TRUE(l && l->own && l->outside);
+    EXPECT_NE(l->own.get(), static_cast<Speaker*>(&near)) << "the copy hears its own parrot";
+    EXPECT_EQ(l->own.object(), copy.findChild("near")->getComponent<Parrot>());
+    EXPECT_EQ(l->own->say(), "near");
+    EXPECT_EQ(l->outside.get(), static_cast<Speaker*>(&far)) << "a handle out of the copied tree stays";
+
+    scene.destroy(far.gameObject());
+    driver.step();
+    EXPECT_FALSE(l->outside);
+    EXPECT_FALSE(listener.outside);
+    EXPECT_EQ(listener.outside.object(), nullptr);
+    EXPECT_TRUE(listener.own) << "the original's own handle is untouched";
+}
+
 TEST_F(SceneTest, CloneOfActiveObjectWakesBeforeReturning) {
     auto& t = scene.createObject("t");
     t.addComponent<Reader>();
