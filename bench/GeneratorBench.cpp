@@ -20,15 +20,15 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/services/Random.hpp"
 #include "platform/ui/Utf8.hpp"
-#include "stages/AppCategoryLevelType.hpp"
-#include "stages/AppSettings.hpp"
-#include "stages/crossword/CwAdminTool.hpp"
-#include "stages/crossword/CwStageCategory.hpp"
+#include "catalogue/AppCategoryLevelType.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/crossword/CwAdminTool.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 
 namespace {
 
 std::vector<std::string> wordList(int count) {
-    std::vector<std::string> words = stages::AppSettings::builtInWords().get("official_country");
+    std::vector<std::string> words = catalogue::AppSettings::builtInWords().get("official_country");
     if (count <= static_cast<int>(words.size())) {
         words.resize(count);
         return words;
@@ -66,17 +66,17 @@ void BM_GeneratorRun(benchmark::State& state) {
         platform::FakeClock clock;
         platform::Scene scene(&clock);
         platform::HeadlessDriver driver(scene, &clock);
-        auto& tool = scene.createObject("tool").addComponent<stages::CwAdminTool>();
+        auto& tool = scene.createObject("tool").addComponent<catalogue::CwAdminTool>();
         scene.finishBuild();
-        auto category = std::make_shared<stages::CwStageCategory>(
-            "bench", "bench", "genre", 1, "official", &stages::AppStageCategoryPublishState::LOCAL);
+        auto category = std::make_shared<catalogue::CwStageCategory>(
+            "bench", "bench", "genre", 1, "official", &catalogue::AppStageCategoryPublishState::LOCAL);
         category->words = words;
         tool.random.seed(seed++);
 
         using Clock = std::chrono::steady_clock;
         auto t0 = Clock::now();
         platform::TaskHandle h =
-            tool.startTask(tool.createQ(category, qnum, &stages::AppCategoryLevelType::NORMAL));
+            tool.startTask(tool.createQ(category, qnum, &catalogue::AppCategoryLevelType::NORMAL));
         longestSlice = std::max(longestSlice, std::chrono::duration<double>(Clock::now() - t0).count());
         while (h.running()) {
             t0 = Clock::now();

@@ -18,7 +18,7 @@
 #include "framework/Const.hpp"
 #include "framework/Locale.hpp"
 #include "framework/QodSystem.hpp"
-#include "framework/TamvoksStages.hpp"
+#include "catalogue/TamvoksStages.hpp"
 #include "framework/TamvoksText.hpp"
 #include "framework/UserLibrary.hpp"
 #include "platform/engine/HeadlessDriver.hpp"
@@ -26,18 +26,18 @@
 #include "platform/services/AudioDevice.hpp"
 #include "platform/services/MemorySettings.hpp"
 #include "platform/ui/InputField.hpp"
-#include "shell/ShellScene.hpp"
-#include "shell/TutorialPhase.hpp"
+#include "shell/ShellWidgets.hpp"
+#include "userdata/TutorialPhase.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "stages/AppSettings.hpp"
+#include "catalogue/AppSettings.hpp"
 #include "stages/crossword/CwEditButtonPrefab.hpp"
-#include "stages/crossword/CwField.hpp"
+#include "catalogue/crossword/CwField.hpp"
 #include "stages/crossword/CwFieldPrefab.hpp"
 #include "stages/crossword/CwGamePage.hpp"
-#include "stages/crossword/CwStage.hpp"
-#include "stages/crossword/CwStageCategory.hpp"
+#include "catalogue/crossword/CwStage.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "userdata/User.hpp"
 
 namespace {
@@ -53,7 +53,7 @@ struct PlayPage {
     platform::AudioDevice audio{clock, platform::AudioOutput::Silent};
     shell::ShellScene shell;
     stages::CwGamePage* page = nullptr;
-    std::shared_ptr<stages::CwStage> stage;
+    std::shared_ptr<catalogue::CwStage> stage;
     // An editable cell of the stage and the two wrong letters typed into it in turn.
     int x = 0, y = 0;
     int typed = 0;
@@ -68,18 +68,18 @@ struct PlayPage {
         scene.finishBuild();
         auto user = std::make_shared<userdata::User>();
         user->identity.userId = "1234567";
-        user->history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
+        user->history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE;
         shell.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
 
-        auto category = std::dynamic_pointer_cast<stages::CwStageCategory>(
-            T::toCategory(stages::AppSettings::builtInCategoryMaster()[0]));
-        category->words = T::joining(stages::AppSettings::builtInWords().get("official_country"), ";");
+        auto category = std::dynamic_pointer_cast<catalogue::CwStageCategory>(
+            T::toCategory(catalogue::AppSettings::builtInCategoryMaster()[0]));
+        category->words = T::joining(catalogue::AppSettings::builtInWords().get("official_country"), ";");
         *category->stages =
-            T::toStages(stages::AppSettings::builtInStages().get("official_country"), category);
-        stages::AppStageCategory::stageCategories =
-            std::make_shared<stages::AppStageCategoryList>(stages::AppStageCategoryList{category});
+            T::toStages(catalogue::AppSettings::builtInStages().get("official_country"), category);
+        catalogue::AppStageCategory::stageCategories =
+            std::make_shared<catalogue::AppStageCategoryList>(catalogue::AppStageCategoryList{category});
         for (const auto& s : *category->stages) {
-            auto cw = std::dynamic_pointer_cast<stages::CwStage>(s);
+            auto cw = std::dynamic_pointer_cast<catalogue::CwStage>(s);
             if (!stage || cw->createWordFrames()->size() > stage->createWordFrames()->size()) stage = cw;
         }
 
@@ -96,7 +96,7 @@ struct PlayPage {
         page->cwFieldPrefab->selectCell(x, y);
         driver.step();
     }
-    ~PlayPage() { stages::AppStageCategory::stageCategories.reset(); }
+    ~PlayPage() { catalogue::AppStageCategory::stageCategories.reset(); }
 
     void type() {
         auto& panel = *page->cwEditButtonPrefab;

@@ -28,9 +28,9 @@
 #include "platform/engine/Texture.hpp"
 #include "platform/services/ImageCodec.hpp"
 #include "platform/services/SqliteSettings.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "stages/crossword/CwResumeData.hpp"
-#include "stages/crossword/CwStageCategory.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "userdata/AppConfiguration.hpp"
 #include "userdata/User.hpp"
 
@@ -81,8 +81,8 @@ std::shared_ptr<platform::Texture> picture(int c) {
     return std::make_shared<platform::Texture>(kPictureSize, kPictureSize, std::move(rgba));
 }
 
-std::shared_ptr<stages::CwResumeData> resume(int c, int s, bool cleared) {
-    auto r = std::make_shared<stages::CwResumeData>();
+std::shared_ptr<catalogue::CwResumeData> resume(int c, int s, bool cleared) {
+    auto r = std::make_shared<catalogue::CwResumeData>();
     r->clStageKey = stageId(c, s);
     r->clearedYmd = cleared ? "20240315" + std::to_string(100000 + c * 100 + s) : "";
     r->userId = "123456789";
@@ -90,9 +90,9 @@ std::shared_ptr<stages::CwResumeData> resume(int c, int s, bool cleared) {
 }
 
 void buildCatalogue() {
-    auto list = std::make_shared<stages::AppStageCategoryList>();
+    auto list = std::make_shared<catalogue::AppStageCategoryList>();
     for (int c = 0; c < kCategories; ++c) {
-        auto cat = std::make_shared<stages::CwStageCategory>();
+        auto cat = std::make_shared<catalogue::CwStageCategory>();
         cat->categoryKey = categoryKey(c);
         cat->categoryNameJpn = "日本の名所 その" + std::to_string(c + 1);
         cat->categoryGenreStr = "地理";
@@ -100,9 +100,9 @@ void buildCatalogue() {
         cat->creatorUserId = "987654321";
         cat->words = wordsText(c);
         cat->addWords = "スカイツリー,すかいつりー,a taller tower\n";
-        cat->stages = std::make_shared<stages::AppStageList>();
+        cat->stages = std::make_shared<catalogue::AppStageList>();
         for (int s = 0; s < kStagesPerCategory; ++s) {
-            auto stage = std::make_shared<stages::AppStage>();
+            auto stage = std::make_shared<catalogue::AppStage>();
             stage->stageId = stageId(c, s);
             stage->categoryKey = cat->categoryKey;
             stage->memberKey = std::to_string(s + 1);
@@ -110,7 +110,7 @@ void buildCatalogue() {
         }
         list->push_back(std::move(cat));
     }
-    stages::AppStageCategory::stageCategories = std::move(list);
+    catalogue::AppStageCategory::stageCategories = std::move(list);
 }
 
 std::shared_ptr<userdata::User> buildUser() {

@@ -16,14 +16,14 @@ constexpr const char* kCategoryLine = "official_country,国名,地名,15,officia
 
 const std::vector<std::string>& stageLines() {
     static const std::vector<std::string> lines{
-#include "src/stages/BuiltInCountryStages.inc"
+#include "src/catalogue/BuiltInCountryStages.inc"
     };
     return lines;
 }
 
 const std::vector<std::string>& words() {
     static const std::vector<std::string> lines{
-#include "src/stages/BuiltInCountryWords.inc"
+#include "src/catalogue/BuiltInCountryWords.inc"
     };
     return lines;
 }

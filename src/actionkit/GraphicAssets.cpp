@@ -1,6 +1,6 @@
-#include "framework/GraphicAssets.hpp"
+#include "actionkit/GraphicAssets.hpp"
 
-namespace framework {
+namespace actionkit {
 
 platform::Task GraphicAssets::CreateInstance(std::string fileFullPath, ElementCallback callback) {
     auto graphic = std::make_shared<Graphic>(std::move(fileFullPath));
@@ -8,4 +8,4 @@ platform::Task GraphicAssets::CreateInstance(std::string fileFullPath, ElementCa
     if (callback) callback(graphic);
 }
 
-}  // namespace framework
+}  // namespace actionkit

@@ -6,17 +6,17 @@
 #include <memory>
 #include <string>
 
+#include "actionkit/QodImageFP.hpp"
 #include "framework/LoadedAssets.hpp"
-#include "framework/QodImageFP.hpp"
 
-namespace framework {
+namespace actionkit {
 
-class GraphicAssets : public LoadedAssets<GraphicAssets, std::shared_ptr<Graphic>> {
+class GraphicAssets : public framework::LoadedAssets<GraphicAssets, std::shared_ptr<Graphic>> {
 public:
     // A Graphic of the file, its picture loaded through the system root's reader.
     platform::Task CreateInstance(std::string fileFullPath, ElementCallback callback) override;
     std::string ggetAssetPath() override { return "graphic/"; }
-    ExtenType ggetExtenType() override { return ExtenType::PNG; }
+    framework::ExtenType ggetExtenType() override { return framework::ExtenType::PNG; }
 };
 
-}  // namespace framework
+}  // namespace actionkit

@@ -1,4 +1,4 @@
-#include "framework/QodImageFP.hpp"
+#include "actionkit/QodImageFP.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -6,14 +6,19 @@
 
 #include "actionkit/Scr.hpp"
 #include "actionkit/ScrAnimationUnit.hpp"
+#include "framework/InOutManagerFP.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/services/AssetStore.hpp"
-#include "userdata/RemoteProperty.hpp"
 
-namespace framework {
+namespace actionkit {
 
+using framework::InOutManagerFP;
+using framework::LoadType;
+using framework::LoadTypeExt;
+using framework::OptText;
+using framework::TextMap;
 using platform::Log;
 using platform::Task;
 
@@ -47,7 +52,7 @@ Task QodImageFP::readTexture() {
     filename = LoadTypeExt::ASSETS_ROOT + pathFromAsset;
     Log::write("loadingImage: " + filename);
     auto* store = io ? io->scene().service<platform::AssetStore>() : nullptr;
-    const bool shared = userdata::RemoteProperty::launchMode == "one_texture";
+    const bool shared = launchMode == "one_texture";
     auto arrived = std::make_shared<std::shared_ptr<platform::Texture>>();
     if (!shared || !firstLoaded) {
         if (shared) firstLoaded = true;
@@ -79,7 +84,7 @@ Task QodImageFP::readSections(double secRate) {
         auto sections = std::make_shared<SectionMap>();
         for (auto& [key, line] : lines) {
             try {
-                sections->set(key, actionkit::SectionProp(line, secRate));
+                sections->set(key, SectionProp(line, secRate));
             } catch (const std::exception& e) {
                 Log::write("skipped the section \"" + key + "\" of " + secFile + ": " + e.what());
             }
@@ -90,7 +95,7 @@ Task QodImageFP::readSections(double secRate) {
     }
     if (!sepaPropMap || sepaPropMap->empty()) {
         if (!sepaPropMap) sepaPropMap = std::make_shared<SectionMap>();
-        actionkit::SectionProp main(0, 0, 0, 0, 0, 0, 0, 0);
+        SectionProp main(0, 0, 0, 0, 0, 0, 0, 0);
         main.setScrCenteredLT(*this);
         if (middleCenteredMode) main.setScrCenteredMid(*this);
         sepaPropMap->set("main", main);
@@ -100,7 +105,7 @@ Task QodImageFP::readSections(double secRate) {
 
 Task QodImageFP::readSequence() {
     const std::string seqFile = sequenceFileOf(pathFromAsset);
-    std::vector<actionkit::ScrAnimationUnit> units;
+    std::vector<ScrAnimationUnit> units;
     if (io && io->existsInAssets(seqFile)) {
         std::vector<std::string> lines;
         co_await io->readData(LoadType::ASSETS, seqFile,
@@ -117,9 +122,33 @@ Task QodImageFP::readSequence() {
     } else {
         std::vector<std::string> keys = sepaPropMap->keys();
         std::sort(keys.begin(), keys.end());
-        for (const auto& k : keys) units.push_back(actionkit::ScrAnimationUnit::unit(k, 4));
+        for (const auto& k : keys) units.push_back(ScrAnimationUnit::unit(k, 4));
     }
-    sequence = actionkit::ScrAnimationSequence(units);
+    sequence = ScrAnimationSequence(units);
+}
+
+Task QodImageFP::imageIO(InOutManagerFP& io, std::function<void(std::shared_ptr<QodImageFP>)> callback,
+                        std::string filePath, std::shared_ptr<SectionMap> searchSec, bool middleCentered,
+                        double secRate) {
+    auto list = io.loadedImageMap.get(filePath);
+    if (!list || list->empty()) {
+        list = std::make_shared<std::vector<std::shared_ptr<QodImageFP>>>();
+        io.loadedImageMap.set(filePath, list);
+    } else if (!searchSec) {
+        if (callback) callback(list->front());
+        co_return;
+    } else {
+        for (auto& image : *list)
+            if (image->sepaPropMap && image->sepaPropMap->matches(*searchSec)) {
+                if (callback) callback(image);
+                co_return;
+            }
+    }
+    auto image = std::make_shared<QodImageFP>(&io, filePath, middleCentered);
+    co_await image->load(secRate);
+    if (searchSec) image->resetSection(searchSec);
+    list->push_back(image);
+    if (callback) callback(image);
 }
 
 void QodImageFP::resetSection(std::shared_ptr<SectionMap> sectionProps) {
@@ -143,7 +172,7 @@ OptText QodImageFP::decideSectionKey(int frame) const {
     return sequence.decideSecKey(frame);
 }
 
-std::shared_ptr<actionkit::SpriteWithOption> QodImageFP::defaultSpriteWithOption() const {
+std::shared_ptr<SpriteWithOption> QodImageFP::defaultSpriteWithOption() const {
     return sprites.get(mainSecKey);
 }
 
@@ -159,10 +188,10 @@ std::vector<uint8_t> QodImageFP::ReadPngFile(const std::string& path) {
 }
 
 Graphic::Graphic(std::string n)
-    : name(std::move(n)), scr(std::make_shared<actionkit::Scr>(name, false, 1.0)) {}
+    : name(std::move(n)), scr(std::make_shared<Scr>(name, false, 1.0)) {}
 
 Task Graphic::load(InOutManagerFP& io) {
     co_await io.startTask(scr->load(io, nullptr));
 }
 
-}  // namespace framework
+}  // namespace actionkit

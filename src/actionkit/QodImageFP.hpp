@@ -1,8 +1,9 @@
 #pragma once
 // One packaged picture cut into named sections, each a sprite, with an
-// animation sequence over the section keys. Made and cached only by the
-// asset reader's imageIO.
+// animation sequence over the section keys. Made and cached only by imageIO,
+// in the asset reader's image cache.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,10 +18,8 @@
 #include "platform/engine/Texture.hpp"
 
 namespace actionkit {
-class Scr;
-}
 
-namespace framework {
+class Scr;
 
 class QodImageFP {
 public:
@@ -29,18 +28,28 @@ public:
     static inline std::shared_ptr<platform::Texture> testTexture;
     // Frames a sheet waits for its texture before it gives up.
     static constexpr int kTextureChecks = 1001;
+    // The remote property LAUNCH_MODE: "one_texture" makes every sheet share
+    // the first sheet's texture.
+    static inline std::string launchMode;
 
     std::string filename;
-    InOutManagerFP* io = nullptr;
+    framework::InOutManagerFP* io = nullptr;
     std::string mainSecKey;
     bool middleCenteredMode = false;
     std::string pathFromAsset;
     std::shared_ptr<SectionMap> sepaPropMap = std::make_shared<SectionMap>();
-    actionkit::ScrAnimationSequence sequence;
-    Map<std::string, std::shared_ptr<actionkit::SpriteWithOption>> sprites;
+    ScrAnimationSequence sequence;
+    framework::Map<std::string, std::shared_ptr<SpriteWithOption>> sprites;
     std::shared_ptr<platform::Texture> texture;
 
-    QodImageFP(InOutManagerFP* io, std::string pathFromAsset, bool middleCenteredMode);
+    QodImageFP(framework::InOutManagerFP* io, std::string pathFromAsset, bool middleCenteredMode);
+
+    // A cached or newly loaded image sheet of an asset path, from the reader's
+    // image cache; with searchSec, one whose sections match it (a new sheet
+    // gets that map as its own).
+    static platform::Task imageIO(framework::InOutManagerFP& io,
+                                  std::function<void(std::shared_ptr<QodImageFP>)> callback, std::string filePath,
+                                  std::shared_ptr<SectionMap> searchSec, bool middleCentered, double secRate);
 
     // Texture, then sections, then sequence, then sprites.
     platform::Task load(double secRate);
@@ -50,8 +59,8 @@ public:
     void resetSection(std::shared_ptr<SectionMap> sectionProps);
     void createSprites();
     // The section key shown at an animation frame; absent for an empty sequence.
-    OptText decideSectionKey(int frame) const;
-    std::shared_ptr<actionkit::SpriteWithOption> defaultSpriteWithOption() const;
+    framework::OptText decideSectionKey(int frame) const;
+    std::shared_ptr<SpriteWithOption> defaultSpriteWithOption() const;
     std::shared_ptr<platform::Sprite> defaultSprite() const;
     void recycle() {}
     void bindTexture() {}
@@ -72,10 +81,10 @@ private:
 class Graphic {
 public:
     std::string name;
-    std::shared_ptr<actionkit::Scr> scr;
+    std::shared_ptr<Scr> scr;
 
     explicit Graphic(std::string name);
-    platform::Task load(InOutManagerFP& io);
+    platform::Task load(framework::InOutManagerFP& io);
 };
 
-}  // namespace framework
+}  // namespace actionkit

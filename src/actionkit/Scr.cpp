@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "actionkit/QodImageFP.hpp"
 #include "framework/Const.hpp"
 #include "framework/Exceptions.hpp"
-#include "framework/QodImageFP.hpp"
 
 namespace actionkit {
 
@@ -25,10 +25,11 @@ Scr::Scr(int width, int height) : height(height), width(width) {}
 Scr::Scr(std::string pathFromAsset, bool middleCenteredMode, double secRate)
     : middleCenteredMode(middleCenteredMode), pathFromAsset(std::move(pathFromAsset)), secRate(secRate) {}
 
-platform::Task Scr::load(framework::InOutManagerFP& io, std::shared_ptr<framework::SectionMap> searchSec) {
-    auto delivered = std::make_shared<std::shared_ptr<framework::QodImageFP>>();
-    auto reading = io.startTask(io.imageIO(
-        [delivered](std::shared_ptr<framework::QodImageFP> image) { *delivered = std::move(image); },
+platform::Task Scr::load(framework::InOutManagerFP& io, std::shared_ptr<SectionMap> searchSec) {
+    auto delivered = std::make_shared<std::shared_ptr<QodImageFP>>();
+    auto reading = io.startTask(QodImageFP::imageIO(
+        io,
+        [delivered](std::shared_ptr<QodImageFP> image) { *delivered = std::move(image); },
         pathFromAsset, std::move(searchSec), middleCenteredMode, secRate));
     co_await reading;
     if (!*delivered)
@@ -39,7 +40,7 @@ platform::Task Scr::load(framework::InOutManagerFP& io, std::shared_ptr<framewor
     img->recycle();
 }
 
-const framework::QodImageFP& Scr::loaded() const {
+const QodImageFP& Scr::loaded() const {
     if (!img)
         throw framework::InvalidOperationException("The image sheet \"" + pathFromAsset +
                                                    "\" is not loaded yet.");

@@ -5,25 +5,24 @@
 #include <memory>
 #include <string>
 
+#include "actionkit/SectionProp.hpp"
 #include "framework/InOutManagerFP.hpp"
 #include "platform/engine/Task.hpp"
 
-namespace framework {
-class QodImageFP;
-}
 namespace platform {
 struct Sprite;
 }
 
 namespace actionkit {
 
+class QodImageFP;
 struct SpriteWithOption;
 
 class Scr {
 public:
     int height = 0;
     // The loaded sheet; null until load has ended.
-    std::shared_ptr<framework::QodImageFP> img;
+    std::shared_ptr<QodImageFP> img;
     bool middleCenteredMode = false;
     std::string pathFromAsset;
     // The factor applied to every section value of the sheet.
@@ -41,7 +40,7 @@ public:
     // storage of its own, so stopping this task early leaves nothing
     // dangling. Throws InvalidOperationException when no sheet came back.
     [[nodiscard]] platform::Task load(framework::InOutManagerFP& io,
-                                      std::shared_ptr<framework::SectionMap> searchSec);
+                                      std::shared_ptr<SectionMap> searchSec);
     void bindTexture(int id) { textureId = id; }
 
     // The sheet's main sprite; InvalidOperationException before the load.
@@ -54,7 +53,7 @@ public:
     [[nodiscard]] double azieleMaximizedHeight() const;
 
 private:
-    const framework::QodImageFP& loaded() const;
+    const QodImageFP& loaded() const;
 };
 
 }  // namespace actionkit

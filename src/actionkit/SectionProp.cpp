@@ -10,7 +10,7 @@
 
 #include "actionkit/SpriteWithOption.hpp"
 #include "framework/Exceptions.hpp"
-#include "framework/QodImageFP.hpp"
+#include "actionkit/QodImageFP.hpp"
 #include "framework/TamvoksNumbers.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/engine/Texture.hpp"
@@ -69,12 +69,12 @@ SectionProp::SectionProp(const std::vector<std::string>& splitValue, double secR
     tpfY = scaledPart(splitValue, 7, secRate);
 }
 
-SectionProp& SectionProp::setScrCenteredLT(const framework::QodImageFP& scr) {
+SectionProp& SectionProp::setScrCenteredLT(const actionkit::QodImageFP& scr) {
     *this = SectionProp(0, 0, truncated(scr.wid()), truncated(scr.hei()), 0, 0, 0, -1);
     return *this;
 }
 
-SectionProp& SectionProp::setScrCenteredMid(const framework::QodImageFP& scr) {
+SectionProp& SectionProp::setScrCenteredMid(const actionkit::QodImageFP& scr) {
     const int w = truncated(scr.wid());
     const int h = truncated(scr.hei());
     *this = SectionProp(0, 0, w, h, w / 2, h / 2);

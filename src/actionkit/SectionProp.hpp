@@ -15,15 +15,15 @@
 #include <string_view>
 #include <vector>
 
-namespace framework {
-class QodImageFP;
-}
+#include "framework/Map.hpp"
+
 namespace platform {
 class Texture;
 }
 
 namespace actionkit {
 
+class QodImageFP;
 struct SpriteWithOption;
 
 class SectionProp {
@@ -51,9 +51,9 @@ public:
     SectionProp(const std::vector<std::string>& splitValue, double secRate);
 
     // The whole image anchored at its top-left corner; returns this section.
-    SectionProp& setScrCenteredLT(const framework::QodImageFP& scr);
+    SectionProp& setScrCenteredLT(const QodImageFP& scr);
     // The whole image anchored at its middle (halves truncated); returns this section.
-    SectionProp& setScrCenteredMid(const framework::QodImageFP& scr);
+    SectionProp& setScrCenteredMid(const QodImageFP& scr);
 
     // Keeps that fraction of the width, the rate clamped to 0..1; a
     // not-a-number rate throws ArgumentException.
@@ -75,6 +75,9 @@ public:
     // to tpfY, wrapping in 32 bits.
     [[nodiscard]] std::int32_t hash() const;
 };
+
+// An image sheet's sections by key.
+using SectionMap = framework::Map<std::string, SectionProp>;
 
 }  // namespace actionkit
 

@@ -35,7 +35,7 @@
 #include "platform/services/SystemReachability.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/UiTree.hpp"
-#include "shell/ShellScene.hpp"
+#include "app/AppScene.hpp"
 #include "userdata/AppConfiguration.hpp"
 #include "userdata/RemoteProperty.hpp"
 #include "userdata/ServerRoots.hpp"
@@ -213,7 +213,7 @@ int run(int argc, char** argv) {
             renderer->present();
         });
 
-        shell::buildShellScene(scene);
+        buildAppScene(scene);
         scene.finishBuild();
 
         bool vsync = !scene.vsync();

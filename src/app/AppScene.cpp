@@ -1,8 +1,9 @@
-#include "shell/ShellScene.hpp"
+#include "app/AppScene.hpp"
 
 #include <utility>
 #include <vector>
 
+#include "app/StartupLoad.hpp"
 #include "framework/LocalizedText.hpp"
 #include "framework/QodSystem.hpp"
 #include "platform/engine/Scene.hpp"
@@ -21,8 +22,11 @@
 #include "shell/MainMenuPage.hpp"
 #include "shell/OtherMenuDialog.hpp"
 #include "shell/PersistentView.hpp"
+#include "modes/ClQaPrefab.hpp"
+#include "shell/MaterialManager.hpp"
 #include "shell/PrefabManager.hpp"
-#include "shell/SpriteLib.hpp"
+#include "shell/ShellWidgets.hpp"
+#include "framework/SpriteLib.hpp"
 #include "shell/StandInSounds.hpp"
 #include "shell/TapEffect.hpp"
 #include "shell/TitlePage.hpp"
@@ -32,25 +36,29 @@
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
+#include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageCategoryListPage.hpp"
+#include "stages/AppStageIconPrefab.hpp"
+#include "stages/SelectOneMenuUnitPrefab.hpp"
 #include "stages/crossword/CwGamePage.hpp"
 #include "userdata/AdminServiceManager.hpp"
-#include "userdata/AgreementDialog.hpp"
+#include "social/AgreementDialog.hpp"
 #include "userdata/AppConfiguration.hpp"
-#include "userdata/FooterWithNews.hpp"
-#include "userdata/FriendDetailOrRemoveDialog.hpp"
+#include "social/FooterWithNews.hpp"
+#include "social/FriendDetailOrRemoveDialog.hpp"
 #include "userdata/GoogleAds.hpp"
-#include "userdata/MaintenanceDialog.hpp"
-#include "userdata/NetworkNgDialog.hpp"
-#include "userdata/NewsDialog.hpp"
+#include "social/MaintenanceDialog.hpp"
+#include "social/NetworkNgDialog.hpp"
+#include "social/NewsDialog.hpp"
 #include "userdata/NewsManager.hpp"
-#include "userdata/ProfilePage.hpp"
+#include "social/ProfilePage.hpp"
 #include "userdata/RankingManager.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/StoreReviewManager.hpp"
 
-namespace shell {
+namespace app {
 
+using namespace shell;
 using framework::Lstring;
 using framework::Lstrings;
 using platform::Color;
@@ -118,37 +126,8 @@ GameObject& closableDialog(Scene& scene, GameObject* parent, std::string name, c
 
 }  // namespace
 
-platform::Label& shellLabel(Scene& scene, GameObject* parent, std::string name, const Lstring& text,
-                            Vec2 centre, Vec2 size, float fontSize, Color color, TextAnchor align) {
-    platform::Label& label = UiBuilder::label(scene, parent, std::move(name), text.toString(), centre, size,
-                                              fontSize, color, align);
-    label.gameObject().addComponent<BilingualLabel>().text = text;
-    return label;
-}
-
-platform::ButtonParts shellButton(Scene& scene, GameObject* parent, std::string name, const Lstring& caption,
-                                  Vec2 centre, Vec2 size, framework::QodSystem* qod) {
-    auto parts = UiBuilder::button(scene, parent, std::move(name), caption.toString(), centre, size,
-                                   ShellStyle::button, Color::white, 22);
-    parts.label.gameObject().addComponent<BilingualLabel>().text = caption;
-    parts.object.addComponent<ButtonAudioCreator>().QOD = qod;
-    return parts;
-}
-
-DialogFrame dialogFrame(Scene& scene, GameObject* parent, std::string name, const Lstring& title, Vec2 size) {
-    platform::Image& backdrop =
-        UiBuilder::panel(scene, parent, std::move(name), {0, 0}, {W, H}, ShellStyle::backdrop);
-    GameObject& object = backdrop.gameObject();
-    UiBuilder::panel(scene, &object, "Frame", {0, 0}, {size.x + 8, size.y + 8}, ShellStyle::panelFrame, 18);
-    GameObject& panel =
-        UiBuilder::panel(scene, &object, "Panel", {0, 0}, size, ShellStyle::panel, 14).gameObject();
-    shellLabel(scene, &panel, "Title", title, {0, size.y / 2 - 34}, {size.x - 40, 44}, 28, ShellStyle::bar);
-    object.setActive(false);
-    return {object, panel};
-}
-
-ShellScene buildShellScene(Scene& scene, bool startApp) {
-    ShellScene s;
+AppScene buildAppScene(Scene& scene, bool startApp) {
+    AppScene s;
 
     // The singletons, tagged, in the order pages look them up.
     GameObject& vmObject = tagged(scene, "ViewManager");
@@ -156,7 +135,7 @@ ShellScene buildShellScene(Scene& scene, bool startApp) {
     auto& prefabs = tagged(scene, "PrefabManager").addComponent<PrefabManager>();
     auto& qod = tagged(scene, "QodSystem").addComponent<framework::QodSystem>();
     auto& vp = tagged(scene, "ViewParam").addComponent<ViewParam>();
-    auto& spriteLib = tagged(scene, "SpriteLib").addComponent<SpriteLib>();
+    auto& spriteLib = tagged(scene, "SpriteLib").addComponent<framework::SpriteLib>();
     spriteLib.fillStandIns();
     auto& audio = tagged(scene, "AudioManager").addComponent<AudioManager>();
     auto& save = tagged(scene, "SaveManager").addComponent<userdata::SaveManager>();
@@ -170,6 +149,9 @@ ShellScene buildShellScene(Scene& scene, bool startApp) {
     auto& pacer = tagged(scene, "ForceRenderRate").addComponent<ForceRenderRate>();
     auto& pv = tagged(scene, "PersistentView").addComponent<PersistentView>();
 
+    // The start-up steps that reach above the framework, on the system root's object.
+    auto& startup = qod.gameObject().addComponent<StartupLoad>();
+
     fillStandInSounds(audio, scene.service<platform::AssetStore>());
     audio.QOD = &qod;
     qod.viewParam = &vp;
@@ -177,6 +159,10 @@ ShellScene buildShellScene(Scene& scene, bool startApp) {
     qod.audioManager = &audio;
     qod.spriteLib = &spriteLib;
     qod.materialManager = &materials;
+    qod.startup = &startup;
+    startup.saveManager = &save;
+    startup.viewParam = &vp;
+    news.viewManager = &vm;
     vp.QOD = &qod;
     vp.viewManager = &vm;
     save.QOD = &qod;
@@ -264,7 +250,7 @@ ShellScene buildShellScene(Scene& scene, bool startApp) {
     vm.footer_withNews = &footerNews;
     UiBuilder::label(scene, &footerNews, "NewsText", "", {0, 0}, {W - 40, ShellStyle::footerHeight - 8}, 20,
                      Color::white, TextAnchor::MiddleLeft);
-    userdata::FooterWithNews::install(scene, footerNews);
+    social::FooterWithNews::install(scene, footerNews);
     GameObject& footerBack =
         UiBuilder::panel(scene, &pages, "footer_onlyBackButton", footerCentre, footerSize, ShellStyle::bar)
             .gameObject();
@@ -279,7 +265,7 @@ ShellScene buildShellScene(Scene& scene, bool startApp) {
     GameObject& agreement = closableDialog(
         scene, &dialogs, "agreement_dialog", Lstrings::en("利用規約", "Terms of Use"), {760, 440}, &qod,
         [&vm] { vm.closeAgreementAndOpenUserInitDialog(); }, Lstrings::en("同意する", "Agree"));
-    userdata::AgreementDialog::install(scene, agreement, *agreement.findChild("Panel"));
+    social::AgreementDialog::install(scene, agreement, *agreement.findChild("Panel"));
     vm.agreement_dialog = &agreement;
     DialogFrame userInit = dialogFrame(scene, &dialogs, "userinit_dialog",
                                        Lstrings::en("お名前の入力", "Your Name"), dialogSize);
@@ -300,10 +286,10 @@ ShellScene buildShellScene(Scene& scene, bool startApp) {
                        dialogSize, &qod, [&vm] { vm.closeFriendDetailOrRemoveDialog(); });
     vm.friendDetailOrRemoveDialog = &friendDetail;
     vm.specific_friendDetailOrRemoveDialog =
-        &friendDetail.addComponent<userdata::FriendDetailOrRemoveDialog>();
+        &friendDetail.addComponent<social::FriendDetailOrRemoveDialog>();
     DialogFrame newsFrame =
         dialogFrame(scene, &dialogs, "news_dialog", Lstrings::en("お知らせ", "News"), {760, 440});
-    userdata::NewsDialog::install(scene, newsFrame.object, newsFrame.panel);
+    social::NewsDialog::install(scene, newsFrame.object, newsFrame.panel);
     vm.news_dialog = &newsFrame.object;
     DialogFrame otherMenu =
         dialogFrame(scene, &dialogs, "otherMenuDialog", Lstrings::en("その他", "Other"), dialogSize);
@@ -323,7 +309,7 @@ ShellScene buildShellScene(Scene& scene, bool startApp) {
             if (GameObject* p = popup.get()) p->setActive(false);
         });
     GameObject& profilePopup = profile.object;
-    pv.profileDialog = &profilePopup.addComponent<userdata::ProfilePage>();
+    pv.profileDialog = &profilePopup.addComponent<social::ProfilePage>();
 
     // The persistent overlays, lowest first; the network-error dialog is on top
     // so that it shows over a running load.
@@ -409,7 +395,7 @@ ShellScene buildShellScene(Scene& scene, bool startApp) {
 
     DialogFrame maintenance = dialogFrame(scene, &overlays, "maintenanceDialog",
                                           Lstrings::en("メンテナンス", "Maintenance"), kMessageDialog);
-    userdata::MaintenanceDialog::install(scene, maintenance.object, maintenance.panel);
+    social::MaintenanceDialog::install(scene, maintenance.object, maintenance.panel);
     pv.maintenanceDialog = &maintenance.object;
 
     // The loading overlay takes every press beneath it while it shows.
@@ -424,7 +410,7 @@ ShellScene buildShellScene(Scene& scene, bool startApp) {
 
     DialogFrame networkNg = dialogFrame(scene, &overlays, "networkNgDialog",
                                         Lstrings::en("通信エラー", "Network Error"), kMessageDialog);
-    userdata::NetworkNgDialog::install(scene, networkNg.object, networkNg.panel);
+    social::NetworkNgDialog::install(scene, networkNg.object, networkNg.panel);
     pv.networkNgDialog = &networkNg.object;
 
     // The tap mark.
@@ -452,13 +438,22 @@ ShellScene buildShellScene(Scene& scene, bool startApp) {
     reviewService.settings.failRequests = userdata::AppConfiguration::get("ReviewRequestFails", "0") == "1";
     ads.viewParam = &vp;
 
-    // The row templates, switched off, for the factory to copy.
-    prefabs.buildTemplates(nullptr);
+    // The row templates, switched off, for the factory to copy: the shell's
+    // own, then the stage pages' rows drawn in code.
+    GameObject& templates = prefabs.buildTemplates(nullptr);
+    prefabs.categoryDetailPrefab = &stages::AppStageCategoryDetailPrefab::buildTemplate(
+        scene, &templates, catalogue::CategoryViewType::DETAIL_VIEW);
+    prefabs.categoryDetailPrefab2 = &stages::AppStageCategoryDetailPrefab::buildTemplate(
+        scene, &templates, catalogue::CategoryViewType::ICON_LIST);
+    prefabs.selectOneMenuUnitPrefab = &stages::SelectOneMenuUnitPrefab::buildTemplate(scene, &templates);
+    prefabs.appStageIconPrefab = &stages::AppStageIconPrefab::buildTemplate(scene, &templates);
 
     // The pages built so far.
     LogoPage::install(scene, *vm.logo);
     TitlePage::install(scene, *vm.title, &qod);
-    MainMenuPage::install(scene, *vm.mainmenu, &qod);
+    MainMenuPage& mainMenu = MainMenuPage::install(scene, *vm.mainmenu, &qod);
+    if (GameObject* card = vm.mainmenu->findChild("Profile"))
+        mainMenu.profile = &card->addComponent<social::ProfilePage>();
     stages::CwGamePage::install(scene, *vm.hitAndBlow, &qod);
     stages::AppStageCategoryListPage::install(scene, *vm.clStageCategorySel, &qod);
     for (auto field : {&ViewManager::clStageSel, &ViewManager::clStageCreate, &ViewManager::clResumeSel,
@@ -483,7 +478,8 @@ ShellScene buildShellScene(Scene& scene, bool startApp) {
     s.fadeManager = &fadeManager;
     s.forceRenderRate = &pacer;
     s.saveManager = &save;
+    s.startup = &startup;
     return s;
 }
 
-}  // namespace shell
+}  // namespace app

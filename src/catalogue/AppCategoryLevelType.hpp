@@ -6,7 +6,7 @@
 #include "framework/VelmoraEnum.hpp"
 #include "platform/engine/Math.hpp"
 
-namespace stages {
+namespace catalogue {
 
 class AppCategoryLevelType : public framework::VelmoraEnum<AppCategoryLevelType> {
 public:
@@ -34,4 +34,4 @@ VELMORA_VALUE(AppCategoryLevelType, HARD, 0.35, 0.6, platform::Color{1, 0.68f, 0
 VELMORA_VALUE(AppCategoryLevelType, NORMAL, 0.425, 0.67, platform::Color{0.6f, 1, 0.6f, 1}, "中");
 VELMORA_VALUE(AppCategoryLevelType, EASY, 0.5, 0.75, platform::Color{0.5f, 0.9f, 1, 1}, "易");
 
-}  // namespace stages
+}  // namespace catalogue

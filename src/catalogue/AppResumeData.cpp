@@ -1,11 +1,11 @@
-#include "stages/AppResumeData.hpp"
+#include "catalogue/AppResumeData.hpp"
 
 #include "framework/DateTime.hpp"
 #include "framework/TamvoksNumbers.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "stages/crossword/CwResumeData.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
 
-namespace stages {
+namespace catalogue {
 
 std::shared_ptr<AppStage> AppResumeData::appStage() const {
     return AppStages::toStage(clStageKey);
@@ -27,4 +27,4 @@ std::shared_ptr<AppResumeData> AppResumeData::jsonCreate(const std::string& type
     return nullptr;
 }
 
-}  // namespace stages
+}  // namespace catalogue

@@ -6,7 +6,7 @@
 
 #include "framework/Json.hpp"
 
-namespace stages {
+namespace catalogue {
 
 class AppStage;
 
@@ -35,4 +35,4 @@ public:
     virtual std::shared_ptr<AppResumeData> clone() const = 0;
 };
 
-}  // namespace stages
+}  // namespace catalogue

@@ -10,20 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/Locale.hpp"
 #include "framework/Map.hpp"
-#include "platform/engine/Task.hpp"
 
-namespace framework {
-class QodSystem;
-}
-namespace userdata {
-class AppLocalOnlySave;
-}
-namespace shell {
-class VPT;
-}
 
-namespace stages {
+namespace catalogue {
 
 class AppStage;
 class AppStageCategory;
@@ -57,8 +48,9 @@ public:
     static inline std::string adAppIdAndroid, adUnitIdAndroid, adRewardUnitIdAndroid;
 
     // ---- static settings
-    // Japanese for system languages other than Japanese and English.
-    static inline bool forceJPN = true;
+    // Japanese for system languages other than Japanese and English; the
+    // locale, below the catalogue, keeps it.
+    static inline bool& forceJPN = framework::Locales::forceJPN;
     static inline bool retireButtonOn = false;
     static inline bool suspendButtonOn = true;
     // The best record handed to the point rule for a stage's best points.
@@ -66,8 +58,9 @@ public:
     static inline bool showBestRecord = false;
     // The main menu and the stage select go through the category select.
     static inline bool categorySelectPageOn = true;
-    // Where the game pages leave to.
-    static const shell::VPT* goStageVPT;
+    // Where the game pages leave to: the name of a page type of the page
+    // shell (VPT::valueOf).
+    static constexpr std::string_view goStageVPT = "APP_STAGE_CATEGORY_SEL";
     // Whether the start-up load waits for the network-reload task.
     static inline bool WaitingWhenLoad = false;
 
@@ -76,24 +69,10 @@ public:
     static const CategorySupplier& categorySupplyFromLine();
     // A new crossword stage of the category read from a stage line.
     static const StageSupplier& stageSupplyFromCategoryAndLine();
-    // A new, empty local-only save of the edition.
-    static std::shared_ptr<userdata::AppLocalOnlySave> emptyLocalOnlySaveSupplier();
     // The points of a stage for a best record: the crossword rule.
     static PointRule pointCalculation;
-    // The edition's catalogue reload; the callback says whether the genre list
-    // came from the server. Empties the searched categories and the server
-    // client's category master first, then runs STAGES_AND_CATEGORIES_INIT_UPDATE.
-    using ReloadTask =
-        std::function<platform::Task(std::function<void(bool)> successCallback, framework::QodSystem* QOD)>;
-    static ReloadTask NETWORK_RELOAD_TASK;
-    // The catalogue (re)load: genres, then categories with their stages; then
-    // the device cache copies the catalogue and every page is asked to redraw.
-    static platform::Task STAGES_AND_CATEGORIES_INIT_UPDATE(framework::QodSystem* QOD);
-    // The edition's extra per-category load: the category picture.
-    static platform::Task CATEGORY_LOAD_OTHER(framework::QodSystem* QOD,
-                                              std::shared_ptr<AppStageCategory> category);
-    // Drops the device cache of a category whose server version changed.
-    static void CATEGORY_VERSION_UPDATED(framework::QodSystem* QOD, const std::string& categoryKey);
+    // The catalogue's loads and the edition's reload hooks, which need the
+    // server client and the device cache, are the user data's CatalogueLoader.
 
     // ---- views of the catalogue
     static const std::vector<std::shared_ptr<AppStageGenre>>& genres();
@@ -113,4 +92,4 @@ public:
     static const framework::Map<std::string, std::vector<std::string>>& builtInWords();
 };
 
-}  // namespace stages
+}  // namespace catalogue

@@ -1,15 +1,14 @@
-#include "stages/AppStage.hpp"
+#include "catalogue/AppStage.hpp"
 
 #include <algorithm>
 
 #include "framework/TamvoksNumbers.hpp"
-#include "shell/SpriteLib.hpp"
-#include "stages/AppSettings.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "userdata/AppHistory.hpp"
-#include "userdata/User.hpp"
+#include "framework/SpriteLib.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/PlayerRecord.hpp"
 
-namespace stages {
+namespace catalogue {
 
 AppStage::AppStage(std::string stageId, framework::Lstring stageName, int clearBorderTime)
     : stageId(std::move(stageId)), stageName(std::move(stageName)), clearBorderTime(clearBorderTime) {}
@@ -17,15 +16,15 @@ AppStage::AppStage(std::string stageId, framework::Lstring stageName, int clearB
 AppStage::Frame AppStage::frameByTime(float bestTry) const {
     const double b = clearBorderTime;
     const double t = bestTry;
-    if (t <= b * 0.25) return &shell::SpriteLib::frameRainbow;
-    if (t <= b / 3) return &shell::SpriteLib::frameGold;
-    if (t <= b * 0.5) return &shell::SpriteLib::frameSilver;
-    if (t <= b / 1.5) return &shell::SpriteLib::frameBronze;
-    return &shell::SpriteLib::frameNormal;
+    if (t <= b * 0.25) return &framework::SpriteLib::frameRainbow;
+    if (t <= b / 3) return &framework::SpriteLib::frameGold;
+    if (t <= b * 0.5) return &framework::SpriteLib::frameSilver;
+    if (t <= b / 1.5) return &framework::SpriteLib::frameBronze;
+    return &framework::SpriteLib::frameNormal;
 }
 
 std::shared_ptr<platform::Sprite> AppStage::timeToFrameSprite(float bestTry,
-                                                              const shell::SpriteLib& spriteLib) const {
+                                                              const framework::SpriteLib& spriteLib) const {
     return spriteLib.*frameByTime(bestTry);
 }
 
@@ -51,18 +50,18 @@ std::string AppStage::stageNameLong() const {
     return textForStageHeader().loc().value_or("");
 }
 
-bool AppStage::availableBy(const userdata::User& user) const {
+bool AppStage::availableBy(const PlayerRecord& user) const {
     if (availableFrom.empty()) return true;
     return std::any_of(availableFrom.begin(), availableFrom.end(),
                        [&](const auto& s) { return s && s->clearedBy(user); });
 }
 
-bool AppStage::clearedBy(const userdata::User& user) const {
-    const auto& ids = user.appHistory.clearedStageIds;
+bool AppStage::clearedBy(const PlayerRecord& user) const {
+    const auto& ids = user.clearedStageIds();
     return std::find(ids.begin(), ids.end(), stageId) != ids.end();
 }
 
-int AppStage::pointOf(const userdata::User& user) const {
+int AppStage::pointOf(const PlayerRecord& user) const {
     // The user record scores shared stages; a stage outside one has no points.
     auto self = std::const_pointer_cast<AppStage>(weak_from_this().lock());
     return framework::Tamvoks::toInt(static_cast<double>(user.pointOf(self)));
@@ -98,4 +97,4 @@ void AppStage::verticalChain(const std::vector<std::shared_ptr<AppStage>>& stage
             if (stages[i]) stages[i]->verticalChainUnit(stages[i + kColumns]);
 }
 
-}  // namespace stages
+}  // namespace catalogue

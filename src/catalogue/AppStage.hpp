@@ -9,25 +9,21 @@
 #include "framework/Lstring.hpp"
 #include "platform/engine/Task.hpp"
 #include "platform/engine/Texture.hpp"
-#include "stages/LineStringables.hpp"
+#include "catalogue/LineStringables.hpp"
 
 namespace framework {
 class QodSystem;
-}
-namespace shell {
 class SpriteLib;
-}
-namespace userdata {
-class User;
-}
+}  // namespace framework
 
-namespace stages {
+namespace catalogue {
 
 class AppStageCategory;
+class PlayerRecord;
 
 class AppStage : public std::enable_shared_from_this<AppStage>, public LineStringable {
 public:
-    using Frame = std::shared_ptr<platform::Sprite> shell::SpriteLib::*;
+    using Frame = std::shared_ptr<platform::Sprite> framework::SpriteLib::*;
 
     // A bare stage, known by its id only.
     AppStage() = default;
@@ -53,7 +49,7 @@ public:
     virtual std::string targetText() const { return ""; }
     virtual std::string bestRecordText(float) const { return ""; }
     virtual std::shared_ptr<platform::Sprite> timeToFrameSprite(float bestTry,
-                                                                const shell::SpriteLib& spriteLib) const;
+                                                                const framework::SpriteLib& spriteLib) const;
     // The stage's line of its category's stage file; a bare stage writes its id.
     std::string toEscapedLineString() const override { return stageId; }
 
@@ -66,14 +62,14 @@ public:
     std::string stageNameShort() const;
     std::string stageNameLong() const;
     // Open when nothing unlocks it or any stage that unlocks it is cleared.
-    bool availableBy(const userdata::User& user) const;
+    bool availableBy(const PlayerRecord& user) const;
     // True when the user has cleared this stage.
-    bool clearedBy(const userdata::User& user) const;
+    bool clearedBy(const PlayerRecord& user) const;
     // The user's points for this stage under the edition's rule.
-    int pointOf(const userdata::User& user) const;
+    int pointOf(const PlayerRecord& user) const;
     // The most this stage can give.
     int bestPoint() const;
-    float bestTime(const userdata::User&) const { return 1.0f; }
+    float bestTime(const PlayerRecord&) const { return 1.0f; }
 
     // Links this stage and the one to its right; returns right.
     std::shared_ptr<AppStage> horizontalChainUnit(const std::shared_ptr<AppStage>& right);
@@ -88,4 +84,4 @@ private:
     mutable int _indexInCategory = -1;
 };
 
-}  // namespace stages
+}  // namespace catalogue

@@ -7,20 +7,16 @@
 #include <vector>
 
 #include "framework/Map.hpp"
-#include "platform/engine/Task.hpp"
 #include "platform/engine/Texture.hpp"
-#include "stages/AppStage.hpp"
-#include "stages/AppStageCategoryPublishState.hpp"
-#include "stages/AppStageGenre.hpp"
-#include "stages/LineStringables.hpp"
+#include "catalogue/AppStage.hpp"
+#include "catalogue/AppStageCategoryPublishState.hpp"
+#include "catalogue/AppStageGenre.hpp"
+#include "catalogue/LineStringables.hpp"
 
-namespace framework {
-class QodSystem;
-}
-
-namespace stages {
+namespace catalogue {
 
 class AppStageCategory;
+class PlayerRecord;
 using AppStageList = std::vector<std::shared_ptr<AppStage>>;
 using AppStageCategoryList = std::vector<std::shared_ptr<AppStageCategory>>;
 using AppStageGenreList = std::vector<std::shared_ptr<AppStageGenre>>;
@@ -58,8 +54,6 @@ public:
     // Key, name, genre, version and creator, each escaped, and the publish
     // state's name, joined by ",".
     std::string toEscapedLineString() const final;
-    // Loads the category's own data; a bare category has none.
-    virtual platform::Task subLoad(framework::QodSystem* QOD, bool forceRemote);
 
     // The creator id begins with "official".
     bool isOfficial() const;
@@ -72,52 +66,15 @@ public:
     // The folder of the category's server files, "category/{creator}/{key}/".
     std::string serverFolder() const;
 
-    int clearStageCount(const userdata::User& user) const;
+    int clearStageCount(const PlayerRecord& user) const;
     // Every stage cleared; true for a category without stages.
-    bool clearAllStage(const userdata::User& user) const;
-    bool clearAnyStage(const userdata::User& user) const;
-    bool favorBy(const userdata::User& user) const;
-    int calcPoint(const userdata::User& user) const;
+    bool clearAllStage(const PlayerRecord& user) const;
+    bool clearAnyStage(const PlayerRecord& user) const;
+    bool favorBy(const PlayerRecord& user) const;
+    int calcPoint(const PlayerRecord& user) const;
     int calcBestPoint() const;
 
-    // ---- catalogue loading (QOD is the system root; every task copes with a
-    // null root, a missing server client or a missing user by loading less)
-    using CategoryCallback = std::function<void(std::shared_ptr<AppStageCategory>)>;
-
-    // The genres of "genre/master.txt"; the built-in row when the server gives
-    // no line (then ViewParam::previousNetWorkCheckSuccess becomes false).
-    static platform::Task genreLoad(framework::QodSystem* QOD);
-    // Rebuilds the catalogue from the device cache and the category master,
-    // then loads every category's stages under the parallel limit; returns
-    // once the stages are in, leaving the words, pictures and counts loading.
-    static platform::Task categoryLoad(framework::QodSystem* QOD);
-    // The part of a category's load that the reload waits for: its stages.
-    platform::Task categoryLoadUnitSyncNeeded(framework::QodSystem* QOD);
-    // The rest, which the reload does not wait for: words, then the picture.
-    platform::Task categoryLoadUnitSyncNotNeeded(framework::QodSystem* QOD);
-    // The stages from the device cache; from the files when forceRemote or
-    // when the cache has none; then chained.
-    platform::Task stagesLoad(framework::QodSystem* QOD, bool forceRemote);
-    // The stages from the bulk result, else the single file, else the
-    // built-in rows; left as they were when all three give nothing.
-    platform::Task stagesLoadFromFile(framework::QodSystem* QOD);
-    // The picture from the device cache, else from the server; noImage when
-    // there is none.
-    platform::Task imageLoad(framework::QodSystem* QOD);
-    // The download and clear counts of the categories in one request; -1 for
-    // every category when the reply is short or failed.
-    static platform::Task categoryDownloadClearCountLoad(framework::QodSystem* QOD,
-                                                         AppStageCategoryList categories);
-    // Loads the master line of the held category afresh; calls back with null
-    // when the last category load took no line of that key.
-    static platform::Task categoryForceLoadOne(framework::QodSystem* QOD, CategoryCallback categoryCallback,
-                                               std::shared_ptr<AppStageCategory> localCategory);
-    // Loads a new category from the line: picture, words and stages from the
-    // server, then calls back, then its counts. A line that cannot be read
-    // ends the task without a call back. The catalogue is left as it is.
-    static platform::Task categoryForceLoadOne(framework::QodSystem* QOD, CategoryCallback categoryCallback,
-                                               std::string dataString);
-
+    // ---- the catalogue, which the user data's catalogue loader fills
     // The genres of the last genre load, the "other" genre last.
     static inline AppStageGenreList stageGenres;
     // The catalogue; null or empty until it is loaded.
@@ -131,10 +88,6 @@ public:
     // Whether the last genre load took its lines from the server.
     static inline bool genresFromServer = false;
 
-private:
-    // This category shared, so a task keeps it alive while it runs; a
-    // category not owned by a shared pointer gets a non-owning one.
-    std::shared_ptr<AppStageCategory> self();
 };
 
 class AppStages {
@@ -143,4 +96,4 @@ public:
     static std::shared_ptr<AppStage> toStage(const std::string& stageId);
 };
 
-}  // namespace stages
+}  // namespace catalogue

@@ -6,7 +6,7 @@
 #include "framework/VelmoraEnum.hpp"
 #include "platform/engine/Math.hpp"
 
-namespace stages {
+namespace catalogue {
 
 class AppStageCategoryPublishState : public framework::VelmoraEnum<AppStageCategoryPublishState> {
 public:
@@ -29,4 +29,4 @@ VELMORA_VALUE(AppStageCategoryPublishState, LOCAL, "未公開", platform::Color{
 VELMORA_VALUE(AppStageCategoryPublishState, LOCAL_UPDATED, "更新後 未公開",
               platform::Color{1, 0.58f, 0.82f, 1});
 
-}  // namespace stages
+}  // namespace catalogue

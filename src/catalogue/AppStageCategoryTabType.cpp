@@ -1,45 +1,45 @@
-#include "stages/AppStageCategoryTabType.hpp"
+#include "catalogue/AppStageCategoryTabType.hpp"
 
 #include <algorithm>
 
-#include "userdata/User.hpp"
+#include "catalogue/PlayerRecord.hpp"
 
-namespace stages {
+namespace catalogue {
 
 namespace tabs {
 
-bool official(const userdata::User&, const AppStageCategory& c) {
+bool official(const PlayerRecord&, const AppStageCategory& c) {
     return c.isOfficial();
 }
 
-bool downloaded(const userdata::User& user, const AppStageCategory& c) {
+bool downloaded(const PlayerRecord& user, const AppStageCategory& c) {
     if (c.isOfficial()) return false;
     std::string creator = c.creatorUserId;
     std::erase(creator, 'o');
-    return creator != user.identity.userId;
+    return creator != user.userId();
 }
 
-bool selfMadeBy(const userdata::User& user, const AppStageCategory& c) {
-    return c.creatorUserId == user.identity.userId;
+bool selfMadeBy(const PlayerRecord& user, const AppStageCategory& c) {
+    return c.creatorUserId == user.userId();
 }
 
-bool favor(const userdata::User& user, const AppStageCategory& c) {
+bool favor(const PlayerRecord& user, const AppStageCategory& c) {
     return c.favorBy(user);
 }
 
-bool inProgress(const userdata::User& user, const AppStageCategory& c) {
+bool inProgress(const PlayerRecord& user, const AppStageCategory& c) {
     const int cleared = c.clearStageCount(user);
     const int all = c.stages ? static_cast<int>(c.stages->size()) : 0;
     return cleared >= 1 && cleared <= all - 1;
 }
 
-bool cleared(const userdata::User& user, const AppStageCategory& c) {
+bool cleared(const PlayerRecord& user, const AppStageCategory& c) {
     return c.clearAllStage(user);
 }
 
 }  // namespace tabs
 
-AppStageCategoryList AppStageCategoryTabType::getList(const userdata::User& user,
+AppStageCategoryList AppStageCategoryTabType::getList(const PlayerRecord& user,
                                                       const AppStageCategoryList& categories) const {
     AppStageCategoryList out;
     for (const auto& c : categories)
@@ -47,4 +47,4 @@ AppStageCategoryList AppStageCategoryTabType::getList(const userdata::User& user
     return out;
 }
 
-}  // namespace stages
+}  // namespace catalogue

@@ -6,24 +6,23 @@
 
 #include "framework/VelmoraEnum.hpp"
 #include "platform/engine/Math.hpp"
-#include "stages/AppStageCategory.hpp"
+#include "catalogue/AppStageCategory.hpp"
 
-namespace userdata {
-class User;
-}
 
-namespace stages {
+namespace catalogue {
+
+class PlayerRecord;
 
 namespace tabs {
-bool official(const userdata::User& user, const AppStageCategory& c);
+bool official(const PlayerRecord& user, const AppStageCategory& c);
 // Not official, and the creator id with every "o" removed is not the user's id.
-bool downloaded(const userdata::User& user, const AppStageCategory& c);
-bool selfMadeBy(const userdata::User& user, const AppStageCategory& c);
-bool favor(const userdata::User& user, const AppStageCategory& c);
+bool downloaded(const PlayerRecord& user, const AppStageCategory& c);
+bool selfMadeBy(const PlayerRecord& user, const AppStageCategory& c);
+bool favor(const PlayerRecord& user, const AppStageCategory& c);
 // At least one stage cleared and at least one not.
-bool inProgress(const userdata::User& user, const AppStageCategory& c);
+bool inProgress(const PlayerRecord& user, const AppStageCategory& c);
 // Every stage cleared; a category without stages is always cleared.
-bool cleared(const userdata::User& user, const AppStageCategory& c);
+bool cleared(const PlayerRecord& user, const AppStageCategory& c);
 }  // namespace tabs
 
 class AppStageCategoryTabType : public framework::VelmoraEnum<AppStageCategoryTabType> {
@@ -36,12 +35,12 @@ public:
 
     std::string_view tabName;
     platform::Color color;
-    bool (*includePred)(const userdata::User& user, const AppStageCategory& category);
+    bool (*includePred)(const PlayerRecord& user, const AppStageCategory& category);
 
     // A new list of the categories the tab shows for the user, order kept;
     // missing entries are left out.
-    AppStageCategoryList getList(const userdata::User& user, const AppStageCategoryList& categories) const;
-    AppStageCategoryList getList(const userdata::User& user,
+    AppStageCategoryList getList(const PlayerRecord& user, const AppStageCategoryList& categories) const;
+    AppStageCategoryList getList(const PlayerRecord& user,
                                  const std::shared_ptr<AppStageCategoryList>& c) const {
         return c ? getList(user, *c) : AppStageCategoryList{};
     }
@@ -49,7 +48,7 @@ public:
 private:
     friend framework::VelmoraEnum<AppStageCategoryTabType>;
     constexpr AppStageCategoryTabType(std::string_view name, std::string_view tabName, platform::Color color,
-                                      bool (*pred)(const userdata::User&, const AppStageCategory&))
+                                      bool (*pred)(const PlayerRecord&, const AppStageCategory&))
         : VelmoraEnum(name), tabName(tabName), color(color), includePred(pred) {}
 };
 
@@ -65,4 +64,4 @@ VELMORA_VALUE(AppStageCategoryTabType, IN_PROGRESS, "挑戦中", platform::Color
 VELMORA_VALUE(AppStageCategoryTabType, CLEARED, "クリア済み", platform::Color{0.5f, 1, 0.5f, 0.38f},
               &tabs::cleared);
 
-}  // namespace stages
+}  // namespace catalogue

@@ -6,7 +6,7 @@
 #include "framework/VelmoraEnum.hpp"
 #include "platform/engine/Math.hpp"
 
-namespace stages {
+namespace catalogue {
 
 class AppStageCreateTabType : public framework::VelmoraEnum<AppStageCreateTabType> {
 public:
@@ -24,4 +24,4 @@ private:
 VELMORA_VALUE(AppStageCreateTabType, DOWNLOAD, "ダウンロード", platform::Color{0.21f, 0.6f, 1, 0.38f});
 VELMORA_VALUE(AppStageCreateTabType, CREATE, "作成・公開", platform::Color{0.25f, 0.3f, 0.75f, 0.38f});
 
-}  // namespace stages
+}  // namespace catalogue

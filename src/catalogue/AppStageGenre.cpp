@@ -1,10 +1,10 @@
-#include "stages/AppStageGenre.hpp"
+#include "catalogue/AppStageGenre.hpp"
 
 #include "framework/Exceptions.hpp"
 #include "framework/TamvoksNumbers.hpp"
 #include "framework/TamvoksText.hpp"
 
-namespace stages {
+namespace catalogue {
 
 namespace T = framework::Tamvoks;
 
@@ -24,4 +24,4 @@ const std::shared_ptr<AppStageGenre>& AppStageGenre::otherGenre() {
     return other;
 }
 
-}  // namespace stages
+}  // namespace catalogue

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace stages {
+namespace catalogue {
 
 class AppStageGenre {
 public:
@@ -23,4 +23,4 @@ public:
     static const std::shared_ptr<AppStageGenre>& otherGenre();
 };
 
-}  // namespace stages
+}  // namespace catalogue

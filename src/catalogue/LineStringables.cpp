@@ -1,6 +1,6 @@
-#include "stages/LineStringables.hpp"
+#include "catalogue/LineStringables.hpp"
 
-namespace stages {
+namespace catalogue {
 
 namespace {
 
@@ -48,4 +48,4 @@ std::vector<std::string> LineStringables::escape(const std::vector<std::string>&
     return out;
 }
 
-}  // namespace stages
+}  // namespace catalogue

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace stages {
+namespace catalogue {
 
 // A record that has a one-line text form.
 class LineStringable {
@@ -26,4 +26,4 @@ public:
     [[nodiscard]] static std::vector<std::string> escape(const std::vector<std::string>& texts);
 };
 
-}  // namespace stages
+}  // namespace catalogue

@@ -5,21 +5,21 @@
 #include <string_view>
 
 #include "framework/VelmoraEnum.hpp"
-#include "shell/SpriteLib.hpp"
+#include "framework/SpriteLib.hpp"
 
-namespace stages {
+namespace catalogue {
 
 class OneAnswerRank : public framework::VelmoraEnum<OneAnswerRank> {
 public:
     static const OneAnswerRank SP, S, A, B, C;
     VELMORA_VALUES(OneAnswerRank, &SP, &S, &A, &B, &C)
 
-    using Frame = std::shared_ptr<platform::Sprite> shell::SpriteLib::*;
+    using Frame = std::shared_ptr<platform::Sprite> framework::SpriteLib::*;
 
     std::string_view rankText;
     Frame frame;
 
-    std::shared_ptr<platform::Sprite> spriteFunc(const shell::SpriteLib& spriteLib) const {
+    std::shared_ptr<platform::Sprite> spriteFunc(const framework::SpriteLib& spriteLib) const {
         return spriteLib.*frame;
     }
 
@@ -28,10 +28,10 @@ private:
     constexpr OneAnswerRank(std::string_view name, std::string_view rankText, Frame frame)
         : VelmoraEnum(name), rankText(rankText), frame(frame) {}
 };
-VELMORA_VALUE(OneAnswerRank, SP, "S+", &shell::SpriteLib::frameRainbow);
-VELMORA_VALUE(OneAnswerRank, S, "S", &shell::SpriteLib::frameGold);
-VELMORA_VALUE(OneAnswerRank, A, "A", &shell::SpriteLib::frameSilver);
-VELMORA_VALUE(OneAnswerRank, B, "B", &shell::SpriteLib::frameBronze);
-VELMORA_VALUE(OneAnswerRank, C, "", &shell::SpriteLib::frameNormal);
+VELMORA_VALUE(OneAnswerRank, SP, "S+", &framework::SpriteLib::frameRainbow);
+VELMORA_VALUE(OneAnswerRank, S, "S", &framework::SpriteLib::frameGold);
+VELMORA_VALUE(OneAnswerRank, A, "A", &framework::SpriteLib::frameSilver);
+VELMORA_VALUE(OneAnswerRank, B, "B", &framework::SpriteLib::frameBronze);
+VELMORA_VALUE(OneAnswerRank, C, "", &framework::SpriteLib::frameNormal);
 
-}  // namespace stages
+}  // namespace catalogue

@@ -1,11 +1,10 @@
-#include "stages/SortTypes.hpp"
+#include "catalogue/SortTypes.hpp"
 
 #include <algorithm>
 
 #include "platform/services/Culture.hpp"
-#include "shell/PrefabManager.hpp"
 
-namespace stages {
+namespace catalogue {
 
 namespace {
 // Missing categories go last, so a broken entry never reaches a comparison.
@@ -38,13 +37,5 @@ AppStageCategoryList AppStageCategorySortType::sortAndGetNewList(framework::QodS
     return list;
 }
 
-namespace layouts {
-const platform::Ref<AppStageCategoryDetailPrefab>& detailTemplate(const shell::PrefabManager& pm) {
-    return pm.categoryDetailPrefab;
-}
-const platform::Ref<AppStageCategoryDetailPrefab>& iconTemplate(const shell::PrefabManager& pm) {
-    return pm.categoryDetailPrefab2;
-}
-}  // namespace layouts
 
-}  // namespace stages
+}  // namespace catalogue

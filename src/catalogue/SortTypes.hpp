@@ -7,19 +7,18 @@
 #include "framework/VelmoraEnum.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/engine/Object.hpp"
-#include "stages/AppStageCategory.hpp"
+#include "catalogue/AppStageCategory.hpp"
 
 namespace framework {
 class QodSystem;
 }
-namespace shell {
-class PrefabManager;
+namespace stages {
+class AppStageCategoryDetailPrefab;
 }
 
-namespace stages {
+namespace catalogue {
 
 class AppResumeData;
-class AppStageCategoryDetailPrefab;
 
 // Order of the resume list. Neither value carries a comparison.
 class AppResumeSortType : public framework::VelmoraEnum<AppResumeSortType> {
@@ -91,10 +90,15 @@ VELMORA_VALUE(AppStageCategorySortType, GENRE, "ジャンル", "Genre", &sorts::
 VELMORA_VALUE(AppStageCategorySortType, NAME, "名前", "Name", &sorts::byName);
 VELMORA_VALUE(AppStageCategorySortType, NEW, "新着順", "New", nullptr);
 
-namespace layouts {
-const platform::Ref<AppStageCategoryDetailPrefab>& detailTemplate(const shell::PrefabManager& pm);
-const platform::Ref<AppStageCategoryDetailPrefab>& iconTemplate(const shell::PrefabManager& pm);
-}  // namespace layouts
+// The category card's two templates, one per layout: the list-item factory
+// (the page shell's PrefabManager) holds them. The card is a screen of the
+// stage pages, only named here.
+struct CategoryCardTemplates {
+    // The detail layout's card.
+    platform::Ref<stages::AppStageCategoryDetailPrefab> categoryDetailPrefab;
+    // The icon list's card.
+    platform::Ref<stages::AppStageCategoryDetailPrefab> categoryDetailPrefab2;
+};
 
 // The two layouts of the category list.
 class CategoryViewType : public framework::VelmoraEnum<CategoryViewType> {
@@ -103,8 +107,9 @@ public:
     VELMORA_VALUES(CategoryViewType, &ICON_LIST, &DETAIL_VIEW)
 
     std::string_view nameJpn;
-    // The card template this layout copies.
-    const platform::Ref<AppStageCategoryDetailPrefab>& (*prefabSelector)(const shell::PrefabManager&);
+    // The card template this layout copies, as a field of the factory's templates.
+    using PrefabSelector = platform::Ref<stages::AppStageCategoryDetailPrefab> CategoryCardTemplates::*;
+    PrefabSelector prefabSelector;
     int columnNum;
     // The anchored position of the first card.
     platform::Vec3 lt;
@@ -130,7 +135,7 @@ private:
     friend framework::VelmoraEnum<CategoryViewType>;
     constexpr CategoryViewType(
         std::string_view name, std::string_view nameJpn,
-        const platform::Ref<AppStageCategoryDetailPrefab>& (*selector)(const shell::PrefabManager&),
+        PrefabSelector selector,
         int columnNum, platform::Vec3 lt, int intervalY)
         : VelmoraEnum(name),
           nameJpn(nameJpn),
@@ -139,9 +144,9 @@ private:
           lt(lt),
           intervalY(intervalY) {}
 };
-VELMORA_VALUE(CategoryViewType, ICON_LIST, "一覧", &layouts::iconTemplate, 3, platform::Vec3{265, -436, 0},
+VELMORA_VALUE(CategoryViewType, ICON_LIST, "一覧", &CategoryCardTemplates::categoryDetailPrefab2, 3, platform::Vec3{265, -436, 0},
               150);
-VELMORA_VALUE(CategoryViewType, DETAIL_VIEW, "詳細", &layouts::detailTemplate, 1,
+VELMORA_VALUE(CategoryViewType, DETAIL_VIEW, "詳細", &CategoryCardTemplates::categoryDetailPrefab, 1,
               platform::Vec3{265, -436, 0}, 143);
 
-}  // namespace stages
+}  // namespace catalogue

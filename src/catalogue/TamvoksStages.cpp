@@ -1,17 +1,17 @@
-#include "framework/TamvoksStages.hpp"
+#include "catalogue/TamvoksStages.hpp"
 
 #include <algorithm>
 #include <exception>
 
 #include "platform/engine/Log.hpp"
-#include "stages/AppSettings.hpp"
+#include "catalogue/AppSettings.hpp"
 
-namespace framework::Tamvoks {
+namespace catalogue::Tamvoks {
 
-std::shared_ptr<stages::AppStage> toStage(const std::string& line,
-                                          const std::shared_ptr<stages::AppStageCategory>& category) {
+std::shared_ptr<catalogue::AppStage> toStage(const std::string& line,
+                                          const std::shared_ptr<catalogue::AppStageCategory>& category) {
     try {
-        auto stage = stages::AppSettings::stageSupplyFromCategoryAndLine()(category, line);
+        auto stage = catalogue::AppSettings::stageSupplyFromCategoryAndLine()(category, line);
         if (stage) return stage;
         platform::Log::error("stage not made");
     } catch (const std::exception& e) {
@@ -23,25 +23,25 @@ std::shared_ptr<stages::AppStage> toStage(const std::string& line,
     return nullptr;
 }
 
-stages::AppStageList toStages(const std::vector<std::string>& lines,
-                              const std::shared_ptr<stages::AppStageCategory>& category) {
-    stages::AppStageList out;
+catalogue::AppStageList toStages(const std::vector<std::string>& lines,
+                              const std::shared_ptr<catalogue::AppStageCategory>& category) {
+    catalogue::AppStageList out;
     for (const auto& line : lines)
         if (auto s = toStage(line, category)) out.push_back(std::move(s));
     return out;
 }
 
-std::shared_ptr<stages::AppStageCategory> toCategory(const std::string& line) {
+std::shared_ptr<catalogue::AppStageCategory> toCategory(const std::string& line) {
     try {
-        if (auto c = stages::AppSettings::categorySupplyFromLine()(line)) return c;
+        if (auto c = catalogue::AppSettings::categorySupplyFromLine()(line)) return c;
     } catch (...) {
     }
     platform::Log::error("category生成失敗 " + line);
     return nullptr;
 }
 
-void createChain(const stages::AppStageList& stages,
-                 const std::shared_ptr<stages::AppStageCategory>& category) {
+void createChain(const catalogue::AppStageList& stages,
+                 const std::shared_ptr<catalogue::AppStageCategory>& category) {
     for (size_t i = 0; i < stages.size(); ++i) {
         if (!stages[i]) continue;
         stages[i]->category = category;
@@ -52,8 +52,8 @@ void createChain(const stages::AppStageList& stages,
     }
 }
 
-void addIfKeyNotExistsTo(const std::shared_ptr<stages::AppStageCategory>& category,
-                         stages::AppStageCategoryList& list) {
+void addIfKeyNotExistsTo(const std::shared_ptr<catalogue::AppStageCategory>& category,
+                         catalogue::AppStageCategoryList& list) {
     if (!category) return;
     const bool held = std::any_of(list.begin(), list.end(), [&](const auto& c) {
         return c && c->categoryKey == category->categoryKey;
@@ -61,4 +61,4 @@ void addIfKeyNotExistsTo(const std::shared_ptr<stages::AppStageCategory>& catego
     if (!held) list.push_back(category);
 }
 
-}  // namespace framework::Tamvoks
+}  // namespace catalogue::Tamvoks

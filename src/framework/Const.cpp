@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "stages/AppSettings.hpp"
 
 namespace framework {
 
@@ -12,7 +11,7 @@ const OsType* Const::osType() {
 }
 
 const Locale* Const::locale() {
-    if (!locale_) locale_ = stages::AppSettings::forceJPN ? &Locale::JA : &Locale::EN;
+    if (!locale_) locale_ = Locales::forceJPN ? &Locale::JA : &Locale::EN;
     return locale_;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "framework/QodImageFP.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
@@ -162,29 +161,6 @@ Task InOutManagerFP::noteload(LoadType type, std::string fileName,
         }
     }));
     if (callback) callback(std::move(notes));
-}
-
-Task InOutManagerFP::imageIO(std::function<void(std::shared_ptr<QodImageFP>)> callback, std::string filePath,
-                             std::shared_ptr<SectionMap> searchSec, bool middleCentered, double secRate) {
-    auto list = loadedImageMap.get(filePath);
-    if (!list || list->empty()) {
-        list = std::make_shared<std::vector<std::shared_ptr<QodImageFP>>>();
-        loadedImageMap.set(filePath, list);
-    } else if (!searchSec) {
-        if (callback) callback(list->front());
-        co_return;
-    } else {
-        for (auto& image : *list)
-            if (image->sepaPropMap && image->sepaPropMap->matches(*searchSec)) {
-                if (callback) callback(image);
-                co_return;
-            }
-    }
-    auto image = std::make_shared<QodImageFP>(this, filePath, middleCentered);
-    co_await image->load(secRate);
-    if (searchSec) image->resetSection(searchSec);
-    list->push_back(image);
-    if (callback) callback(image);
 }
 
 bool InOutManagerFP::exists(const std::string& fpath) const {

@@ -19,13 +19,11 @@
 #include "platform/engine/Task.hpp"
 
 namespace actionkit {
-class SectionProp;
+class QodImageFP;
 }
 
 namespace framework {
 
-class QodImageFP;
-using SectionMap = Map<std::string, actionkit::SectionProp>;
 using TextMap = Map<std::string, std::string>;
 
 // The two roots of packaged paths.
@@ -60,8 +58,9 @@ public:
 
     std::set<std::string> directories;
     std::set<std::string> files;
-    // Asset path -> every image sheet made from it, oldest first.
-    Map<std::string, std::shared_ptr<std::vector<std::shared_ptr<QodImageFP>>>> loadedImageMap;
+    // Asset path -> every image sheet made from it, oldest first; kept here
+    // for the toolkit's imageIO, which makes them.
+    Map<std::string, std::shared_ptr<std::vector<std::shared_ptr<actionkit::QodImageFP>>>> loadedImageMap;
     // Full path -> the whole text as loaded.
     TextMap txtFileMap;
     platform::Ref<NKTextMan> textMan;
@@ -89,10 +88,6 @@ public:
     // The "*"-separated, trimmed fields of each non-empty line.
     platform::Task noteload(LoadType type, std::string fileName,
                             std::function<void(std::vector<std::vector<std::string>>)> callback);
-    // A cached or newly loaded image sheet of an asset path; with searchSec,
-    // one whose sections match it (a new sheet gets that map as its own).
-    platform::Task imageIO(std::function<void(std::shared_ptr<QodImageFP>)> callback, std::string filePath,
-                           std::shared_ptr<SectionMap> searchSec, bool middleCentered, double secRate);
 
     bool exists(const std::string& fpath) const;
     bool existsInAssets(const std::string& rpath) const { return exists(filePath(LoadType::ASSETS, rpath)); }

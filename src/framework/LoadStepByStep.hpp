@@ -2,7 +2,10 @@
 
 #include "framework/QodSystem.hpp"
 #include "platform/engine/Object.hpp"
-#include "shell/ViewManager.hpp"
+
+namespace shell {
+class ViewManager;
+}
 
 namespace framework {
 

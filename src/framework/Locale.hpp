@@ -28,6 +28,10 @@ VELMORA_VALUE(Locale, EN, &Lstring::enOf, platform::SystemLanguage::English);
 // The locale of a system language.
 class Locales {
 public:
+    // Japanese for system languages other than Japanese and English (the
+    // edition setting AppSettings::forceJPN, kept here where the locale reads it).
+    static inline bool forceJPN = true;
+
     // The first locale of that system language; for any other language JA
     // when the edition forces Japanese, else EN.
     static const Locale* locale(platform::SystemLanguage systemLanguage);

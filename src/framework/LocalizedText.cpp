@@ -9,7 +9,6 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/Label.hpp"
-#include "shell/ViewManager.hpp"
 
 namespace framework {
 
@@ -30,9 +29,9 @@ void LocalizedText::localize() {
 }
 
 void LocalizedText::awake() {
-    if (auto* vm = scene().findComponentWithTag<shell::ViewManager>("ViewManager")) {
+    if (auto vm = scene().findInterfaceWithTag<LocalizationHolder>("ViewManager")) {
         viewManager = vm;
-        if (auto* manager = vm->localizationManager.get())
+        if (auto* manager = vm->localizationManagerOf())
             manager->localizeTargets.emplace_back(this);
         else
             platform::Log::warning("LocalizedText: the view manager has no localization manager");

@@ -10,21 +10,29 @@
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
 
-namespace shell {
-class ViewManager;
-}
-
 namespace framework {
 
 class Locale;
+class LocalizationManager;
 class QodSystem;
+
+// What a label finds on the scene object tagged "ViewManager": the scene's one
+// localization manager. The page shell's view manager is such a holder.
+class LocalizationHolder {
+public:
+    virtual LocalizationManager* localizationManagerOf() const = 0;
+
+protected:
+    ~LocalizationHolder() = default;
+};
 
 class LocalizedText : public platform::Component {
 public:
     // The name of a row of the string table, set in the scene.
     std::string key;
     std::string validationText;
-    platform::Ref<shell::ViewManager> viewManager;
+    // The view manager, as the holder of the localization manager.
+    platform::InterfaceRef<LocalizationHolder> viewManager;
 
     // The label's own text before it was first localized.
     const std::string& baseText() const { return baseText_; }

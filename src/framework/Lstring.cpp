@@ -2,7 +2,6 @@
 
 #include "framework/Const.hpp"
 #include "framework/Locale.hpp"
-#include "stages/AppSettings.hpp"
 
 namespace framework {
 
@@ -28,7 +27,7 @@ Lstring operator+(const Lstring& z, const Lstring& w) {
 const Locale* Locales::locale(platform::SystemLanguage systemLanguage) {
     for (const Locale* l : Locale::values())
         if (l->systemLanguage == systemLanguage) return l;
-    return stages::AppSettings::forceJPN ? &Locale::JA : &Locale::EN;
+    return Locales::forceJPN ? &Locale::JA : &Locale::EN;
 }
 
 }  // namespace framework

@@ -1,6 +1,5 @@
 #include "framework/QodSystem.hpp"
 
-#include "actionkit/Renders.hpp"
 #include "framework/Const.hpp"
 #include "framework/InOutManagerFP.hpp"
 #include "framework/PropertyAssets.hpp"
@@ -12,16 +11,6 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/Label.hpp"
-#include "shell/AudioManager.hpp"
-#include "shell/DayOfTheWeek.hpp"
-#include "shell/SpriteLib.hpp"
-#include "shell/ViewManager.hpp"
-#include "shell/ViewParam.hpp"
-#include "stages/AppSettings.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "userdata/NewsManager.hpp"
-#include "userdata/SaveManager.hpp"
-#include "userdata/User.hpp"
 
 namespace framework {
 
@@ -53,6 +42,7 @@ void QodSystem::visitRefs(platform::RefVisitor& v) {
     v(newsManager);
     v(saveManager);
     v(viewParam);
+    v(startup);
 }
 
 void QodSystem::awake() {
@@ -88,66 +78,62 @@ std::unique_ptr<LoadingProcessTree> QodSystem::series(std::string name, std::vec
 
 Task QodSystem::load() {
     // Step 1: the platform branch and the remote properties.
-    std::string dateText;
-    const shell::DayOfTheWeek* day = nullptr;
     if (Const::osType() == &OsType::OTHER) {
         Const::IS_ADMIN = false;
         scene().setTargetFrameRate(300);
     } else {
         Log::setEnabled(false);
     }
-    userdata::SaveManager* sm = saveManager.get();
-    shell::ViewParam* vp = viewParam.get();
-    if (sm) co_await startTask(sm->loadRemoteProperties());
+    SystemStartup* up = startup.get();
+    if (up)
+        if (Task remote = up->loadRemoteProperties(); remote.valid()) co_await startTask(std::move(remote));
 
     // Step 2: the frame pacer, the deep link and the loading tree.
-    if (vp && vp->viewManager && vp->viewManager->forceRenderRate)
-        vp->viewManager->forceRenderRate->forceRenderStart();
+    if (up) up->startFramePacer();
     auto* link = scene().service<DeepLink>();
     std::optional<std::string> linkText = link ? link->specificPart() : std::nullopt;
     Log::write(linkText.value_or(""));
     if (linkText && !linkText->empty()) {
         auto pieces = Tamvoks::split(*linkText, "=");
-        if (pieces.size() == 2 && vp) {
-            vp->urlParameter = pieces[1];
+        if (pieces.size() == 2 && up && up->takeUrlParameter(pieces[1]))
             Log::write(Tamvoks::format("viewParam.urlParameter = {0}", pieces[1]));
-        }
     }
     MENUDATA_LOAD_PROGRESS_MAX = loadingProcessTree->loadProcessMax();
     co_await loadingProcessTree->parallelLoadStartCoroutine();
 
     // Step 3: one loading task at a time from now on; stamp the user record.
     TreeLoaderExt::PARALLEL_MAX_COUNT = 1;
-    if (vp) vp->loadAfterUserLoaded();
-    dateText = "";
-    if (sm)
-        co_await startTask(
-            sm->getServerDateAndLoginCountChange([&dateText](std::string d) { dateText = d; }));
+    if (up) up->loadAfterUserLoaded();
+    std::string dateText;
+    if (up)
+        if (Task date = up->getServerDateAndLoginCountChange([&dateText](std::string d) { dateText = d; });
+            date.valid())
+            co_await startTask(std::move(date));
 
     // Step 4: the friend loads, unawaited, and the server's day of the week.
     Log::write("=== ★★★★★ Menu LoadComplete");
-    if (auto user = usr(); user && sm) {
-        startTask(user->friendBox.friendDataLoad(user, *sm));
-        startTask(user->friendBox.otherIdLoad(user, *sm, false));
-        startTask(user->friendBox.otherDataLoad(user, *sm));
-    }
-    day = nullptr;
-    if (sm) co_await startTask(sm->getServerDayOfTheWeek([&day](const shell::DayOfTheWeek* d) { day = d; }));
+    if (auto user = usr(); user && up)
+        for (Task& friendLoad : up->friendLoads(user)) startTask(std::move(friendLoad));
+    const userdata::DayOfTheWeek* day = nullptr;
+    if (up)
+        if (Task dayLoad = up->getServerDayOfTheWeek([&day](const userdata::DayOfTheWeek* d) { day = d; });
+            dayLoad.valid())
+            co_await startTask(std::move(dayLoad));
 
     // Step 5: the catalogue reload, awaited only where the edition asks.
-    if (vp) vp->lotteryDayOfTheWeek = day;
+    if (up) up->setLotteryDayOfTheWeek(day);
     FIGHTDATA_LOAD_PROGRESS_MAX = 1;
-    if (vp && vp->viewManager) {
-        Task reload = vp->viewManager->networkReloadTask();
-        if (stages::AppSettings::WaitingWhenLoad)
-            co_await startTask(std::move(reload));
-        else
-            startTask(std::move(reload));
-    }
+    if (up)
+        if (Task reload = up->networkReloadTask(); reload.valid()) {
+            if (up->waitingWhenLoad())
+                co_await startTask(std::move(reload));
+            else
+                startTask(std::move(reload));
+        }
 
     // Step 6: the end of the start-up.
     fightDataLoadProgress = FIGHTDATA_LOAD_PROGRESS_MAX;
-    actionkit::Renders::prepare(*this);
+    if (up) up->prepareRenderer(*this);
     targetFrameRateInitialized = true;
     scene().unloadUnusedAssets();
     io->outputCompressedText();
@@ -162,10 +148,8 @@ Task QodSystem::load() {
 
 bool QodSystem::menuDataLoadComplete() const {
     if (!loadingProcessTree || !loadingProcessTree->completed) return false;
-    const auto& categories = stages::AppStageCategory::stageCategories;
-    if (!categories || categories->empty()) return false;
-    const auto& first = categories->front();
-    return first && first->stages && !first->stages->empty();
+    const SystemStartup* up = startup.get();
+    return up && up->firstCategoryHasStages();
 }
 
 float QodSystem::menuDataLoadProgressPercent() const {

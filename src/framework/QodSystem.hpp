@@ -2,12 +2,16 @@
 // The system root: owns the framework's libraries and, through the user
 // library, the user record; builds the start-up loading tree "System Loading"
 // and runs the start-up load; holds the on-screen log and the data-ready gate.
+// What the start-up asks of the layers above comes through `startup`; the
+// singletons of those layers are only named here, never reached into.
 
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "framework/LoadingProcessTree.hpp"
+#include "framework/SoundClips.hpp"
+#include "framework/SystemStartup.hpp"
 #include "framework/TreeLoader.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Task.hpp"
@@ -16,9 +20,7 @@ namespace platform {
 class Label;
 }
 namespace shell {
-class AudioManager;
 class MaterialManager;
-class SpriteLib;
 class ViewParam;
 }  // namespace shell
 namespace userdata {
@@ -36,6 +38,7 @@ class BgmLibrary;
 class InOutManagerFP;
 class PropertyAssets;
 class SeLibrary;
+class SpriteLib;
 class UserLibrary;
 
 // The link that opened the app, as the platform reports it.
@@ -48,11 +51,12 @@ struct DeepLink {
 
 class QodSystem : public SingleLibrary<QodSystem> {
 public:
-    platform::Ref<shell::SpriteLib> spriteLib;
+    platform::Ref<SpriteLib> spriteLib;
     static inline int MENUDATA_LOAD_PROGRESS_MAX = 9999;
     static inline int FIGHTDATA_LOAD_PROGRESS_MAX = 9999;
     actionkit::AppData* appData = nullptr;
-    platform::Ref<shell::AudioManager> audioManager;
+    // The audio manager, as the holder of the sound clips.
+    platform::InterfaceRef<SoundClips> audioManager;
     BgmLibrary* bgmLibrary = nullptr;
     SeLibrary* seLibrary = nullptr;
     int fightDataLoadProgress = 0;
@@ -68,6 +72,8 @@ public:
     bool targetFrameRateInitialized = false;
     UserLibrary* userLibrary = nullptr;
     platform::Ref<shell::ViewParam> viewParam;
+    // The steps of the start-up that belong to the layers above; set by the app.
+    platform::InterfaceRef<SystemStartup> startup;
 
     // The start-up load.
     platform::Task load() override;

@@ -1,7 +1,7 @@
 #pragma once
 // The keys of the music and sound-effect libraries. Each key names its clip
 // (the audio manager compares the playing clip's name with it) and the field
-// of the audio manager its clip comes from.
+// of the sound clips (the audio manager's) its clip comes from.
 
 #include <memory>
 #include <string_view>
@@ -11,14 +11,13 @@
 namespace platform {
 class AudioClip;
 }
-namespace shell {
-class AudioManager;
-}
 
 namespace framework {
 
-// Reads one clip field of the audio manager.
-using AudioClipSupplier = std::shared_ptr<platform::AudioClip> (*)(const shell::AudioManager&);
+class SoundClips;
+
+// Reads one clip field of the sound clips.
+using AudioClipSupplier = std::shared_ptr<platform::AudioClip> (*)(const SoundClips&);
 
 // Music keys; NONE has MENU's name and clip.
 class BgmLibraryKey : public VelmoraEnum<BgmLibraryKey> {
@@ -32,9 +31,9 @@ private:
     friend VelmoraEnum<BgmLibraryKey>;
     constexpr BgmLibraryKey(std::string_view name, std::string_view filename, AudioClipSupplier supplier)
         : VelmoraEnum(name), filename(filename), audioClipSupplier(supplier) {}
-    static std::shared_ptr<platform::AudioClip> inGame(const shell::AudioManager& audio);
-    static std::shared_ptr<platform::AudioClip> menu(const shell::AudioManager& audio);
-    static std::shared_ptr<platform::AudioClip> clear(const shell::AudioManager& audio);
+    static std::shared_ptr<platform::AudioClip> inGame(const SoundClips& audio);
+    static std::shared_ptr<platform::AudioClip> menu(const SoundClips& audio);
+    static std::shared_ptr<platform::AudioClip> clear(const SoundClips& audio);
 };
 VELMORA_VALUE(BgmLibraryKey, IN_GAME, "in_game", &BgmLibraryKey::inGame);
 VELMORA_VALUE(BgmLibraryKey, MENU, "menu", &BgmLibraryKey::menu);
@@ -53,8 +52,8 @@ private:
     friend VelmoraEnum<SeLibraryKey>;
     constexpr SeLibraryKey(std::string_view name, std::string_view filename, AudioClipSupplier supplier)
         : VelmoraEnum(name), filename(filename), audioClipSupplier(supplier) {}
-    static std::shared_ptr<platform::AudioClip> tap(const shell::AudioManager& audio);
-    static std::shared_ptr<platform::AudioClip> okButton(const shell::AudioManager& audio);
+    static std::shared_ptr<platform::AudioClip> tap(const SoundClips& audio);
+    static std::shared_ptr<platform::AudioClip> okButton(const SoundClips& audio);
 };
 VELMORA_VALUE(SeLibraryKey, TAP, "15117933_MotionElements_plop-tap-sound", &SeLibraryKey::tap);
 VELMORA_VALUE(SeLibraryKey, OK_BUTTON, "14552209_MotionElements_game-button-01", &SeLibraryKey::okButton);

@@ -1,9 +1,9 @@
-#include "shell/SpriteLib.hpp"
+#include "framework/SpriteLib.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace shell {
+namespace framework {
 
 namespace {
 
@@ -61,4 +61,4 @@ void SpriteLib::fillStandIns() {
     fill(noImage, "noImage", Color::rgb8(200, 204, 212), Color::rgb8(228, 230, 236));
 }
 
-}  // namespace shell
+}  // namespace framework

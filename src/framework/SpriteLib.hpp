@@ -6,7 +6,7 @@
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Texture.hpp"
 
-namespace shell {
+namespace framework {
 
 class SpriteLib : public platform::Component {
 public:
@@ -22,7 +22,4 @@ public:
     void fillStandIns();
 };
 
-// The scene's materials for the sprite renderer.
-class MaterialManager : public platform::Component {};
-
-}  // namespace shell
+}  // namespace framework

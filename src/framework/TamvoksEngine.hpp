@@ -30,7 +30,6 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Tween.hpp"
-#include "shell/TouchableButton.hpp"
 
 namespace framework::Tamvoks {
 
@@ -62,6 +61,13 @@ const auto& at(const V& v, size_t i) {
 template <class P, class T>
 concept PointerTo = requires(const P& p) {
     { enginedetail::raw(p) } -> std::convertible_to<T*>;
+};
+// A pointer or handle to a touch button: its own image and the related images
+// that take the touch look with it (the page shell's TouchableButton).
+template <class B>
+concept PointerToTouchButton = requires(const B& b) {
+    enginedetail::raw(b)->image = static_cast<platform::Image*>(nullptr);
+    enginedetail::raw(b)->relatedImages.assign(size_t{1}, static_cast<platform::Image*>(nullptr));
 };
 
 // ---------------------------------------------------------------- scene objects and components
@@ -154,16 +160,16 @@ requires PointerTo<E, ImageAvailable> std::vector<std::vector<platform::Image*>>
 // beyond the buttons are ignored; an array of images shorter than the buttons
 // throws at the first button without one, the buttons before it staying bound.
 template <class B, class I>
-requires PointerTo<B, shell::TouchableButton> && PointerTo<I, platform::Image>
+requires PointerToTouchButton<B> && PointerTo<I, platform::Image>
 void bindImage(const std::vector<B>& buttons, const std::vector<I>& images) {
     for (size_t p = 0; p < buttons.size(); ++p) {
-        shell::TouchableButton& b = enginedetail::need(buttons[p]);
+        auto& b = enginedetail::need(buttons[p]);
         b.image = enginedetail::raw(enginedetail::at(images, p));
     }
 }
 // Row r of the buttons is bound, as above, to row r of the images.
 template <class B, class I>
-requires PointerTo<B, shell::TouchableButton> && PointerTo<I, platform::Image>
+requires PointerToTouchButton<B> && PointerTo<I, platform::Image>
 void bindImage(const std::vector<std::vector<B>>& buttons, const std::vector<std::vector<I>>& images) {
     for (size_t r = 0; r < buttons.size(); ++r) bindImage(buttons[r], enginedetail::at(images, r));
 }
@@ -172,10 +178,10 @@ void bindImage(const std::vector<std::vector<B>>& buttons, const std::vector<std
 // before it is filled, so a row too short leaves the failing button with an
 // array that is null from that row on.
 template <class B, class I>
-requires PointerTo<B, shell::TouchableButton> && PointerTo<I, platform::Image>
+requires PointerToTouchButton<B> && PointerTo<I, platform::Image>
 void bindRelatedImage(const std::vector<B>& buttons, const std::vector<std::vector<I>>& rows) {
     for (size_t p = 0; p < buttons.size(); ++p) {
-        shell::TouchableButton& b = enginedetail::need(buttons[p]);
+        auto& b = enginedetail::need(buttons[p]);
         b.relatedImages.assign(rows.size(), nullptr);
         for (size_t r = 0; r < rows.size(); ++r)
             b.relatedImages[r] = enginedetail::raw(enginedetail::at(rows[r], p));

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "actionkit/AngleExt.hpp"
+#include "framework/Radians.hpp"
 #include "framework/Exceptions.hpp"
 #include "framework/TamvoksText.hpp"
 
@@ -327,7 +327,7 @@ double sqrt(double value) {
 }
 
 double angleMerge(double a, double b) {
-    return actionkit::AngleExt::fixRad(a + b);
+    return Radians::fixRad(a + b);
 }
 
 float frameToSec(int frames) {

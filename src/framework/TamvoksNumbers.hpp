@@ -98,7 +98,8 @@ requires std::convertible_to<std::ranges::range_reference_t<const R&>, OptText>
 [[nodiscard]] bool isNotIn(float value, float from, float to);
 // Not-a-number for a negative value.
 [[nodiscard]] double sqrt(double value);
-// The sum of two angles (radians) brought into -pi..pi by AngleExt::fixRad.
+// The sum of two angles (radians) brought into -pi..pi by Radians::fixRad
+// (AngleExt::fixRad of the action toolkit).
 [[nodiscard]] double angleMerge(double a, double b);
 
 // --- Frames and durations (30 frames a second) -----------------------------

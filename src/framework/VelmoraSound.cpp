@@ -6,7 +6,6 @@
 #include "framework/InOutManagerFP.hpp"
 #include "framework/QodSystem.hpp"
 #include "platform/engine/Log.hpp"
-#include "shell/AudioManager.hpp"
 
 namespace framework {
 
@@ -20,7 +19,7 @@ Task VelmoraSoundFP::load() {
 
 void VelmoraSoundFP::takeClip(std::string_view filename, AudioClipSupplier supplier) {
     Log::write("loadingAudio: " + std::string(filename));
-    shell::AudioManager* audio = QOD ? QOD->audioManager.get() : nullptr;
+    const SoundClips* audio = QOD ? QOD->audioManager.get() : nullptr;
     if (!audio) {
         Log::warning("loadingAudio: no audio manager, no clip for " + std::string(filename));
         audioClip = nullptr;

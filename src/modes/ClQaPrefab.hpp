@@ -5,9 +5,15 @@
 
 #include "platform/engine/Component.hpp"
 
-namespace shell {
-class VelmoraPage;
+#include "platform/engine/Math.hpp"
+
+namespace platform {
+class GameObject;
 }
+namespace shell {
+class PrefabManager;
+class VelmoraPage;
+}  // namespace shell
 
 namespace modes {
 
@@ -23,5 +29,12 @@ public:
         (void)clQa;
     }
 };
+
+// The list-item factory's quiz row (its template held by shell::PrefabManager),
+// scaled by the given vector. Bound before it is placed and unguarded: an
+// exception of the bind reaches the caller, and the half-made copy is destroyed.
+ClQaPrefab& instantiateClQa(shell::PrefabManager& factory, shell::VelmoraPage* page, ClManager* clm,
+                            platform::GameObject& baseGo, std::shared_ptr<ClQa> clQa, platform::Vec3 position,
+                            platform::Vec3 localScale);
 
 }  // namespace modes

@@ -12,6 +12,7 @@
 #include "platform/services/AudioClip.hpp"
 
 #include "framework/QodSystem.hpp"
+#include "framework/SoundClips.hpp"
 
 namespace framework {
 class BgmLibraryKey;
@@ -26,7 +27,7 @@ class Config;
 
 namespace shell {
 
-class AudioManager : public platform::Component {
+class AudioManager : public platform::Component, public framework::SoundClips {
 public:
     static constexpr const char* BGM_VOLUME_KEY = "BGM_VOLUME_KEY";
     static constexpr const char* SE_VOLUME_KEY = "SE_VOLUME_KEY";
@@ -36,13 +37,8 @@ public:
     static constexpr float BGM_FADE_SPEED_RATE_LOW = 0.3f;
     static constexpr int SE_SOURCE_NUM = 20;
 
-    // The clips the scene gives, each named as its sound key's file name; the
-    // sound libraries take them from here.
-    std::shared_ptr<platform::AudioClip> bgm_in_game;
-    std::shared_ptr<platform::AudioClip> bgm_menu;
-    std::shared_ptr<platform::AudioClip> bgm_clear;
-    std::shared_ptr<platform::AudioClip> se_15117933_MotionElements_plop_tap_sound;
-    std::shared_ptr<platform::AudioClip> se_14552209_MotionElements_game_button_01;
+    // The clips the scene gives are its SoundClips fields, each named as its
+    // sound key's file name; the sound libraries take them from there.
     platform::Ref<framework::QodSystem> QOD;
 
     // Plays the key's tune at the player's music volume times the rate; a

@@ -5,7 +5,6 @@
 
 #include "platform/ui/ScreenFade.hpp"
 #include "shell/PersistentView.hpp"
-#include "userdata/ProfilePage.hpp"
 
 namespace shell {
 

@@ -5,7 +5,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/UiBuilder.hpp"
-#include "shell/ShellScene.hpp"
+#include "shell/ShellWidgets.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
 

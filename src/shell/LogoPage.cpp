@@ -4,7 +4,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/UiBuilder.hpp"
-#include "shell/ShellScene.hpp"
+#include "shell/ShellWidgets.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 

@@ -10,15 +10,14 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/ButtonAudioCreator.hpp"
-#include "shell/ShellScene.hpp"
+#include "shell/ShellWidgets.hpp"
 #include "shell/VPT.hpp"
 #include "shell/VelmoraGuiAnimation.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "stages/AppSettings.hpp"
+#include "catalogue/AppSettings.hpp"
 #include "userdata/Friend.hpp"
 #include "userdata/PresentType.hpp"
-#include "userdata/ProfilePage.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/User.hpp"
 
@@ -73,8 +72,8 @@ MainMenuPage& MainMenuPage::install(platform::Scene& scene, platform::GameObject
     });
     m.ovixFightImage = &banner;
 
-    platform::GameObject& card = UiBuilder::node(scene, &page, "Profile", {-170, -150}, {340, 60});
-    m.profile = &card.addComponent<userdata::ProfilePage>();
+    // The card's profile view comes from the social layer; the app adds it.
+    UiBuilder::node(scene, &page, "Profile", {-170, -150}, {340, 60});
 
     DialogFrame del2 = dialogFrame(scene, &page, "UserDeleteDialog",
                                    Lstrings::en("ユーザー削除", "Delete User"), {560, 320});
@@ -157,7 +156,7 @@ Task MainMenuPage::inboxCheck() {
 void MainMenuPage::goStage() {
     if (!viewManager) return;
     viewManager->pageChangeStartCoroutine(
-        stages::AppSettings::categorySelectPageOn ? &VPT::APP_STAGE_CATEGORY_SEL : &VPT::APP_STAGE_SEL,
+        catalogue::AppSettings::categorySelectPageOn ? &VPT::APP_STAGE_CATEGORY_SEL : &VPT::APP_STAGE_SEL,
         kPageFade);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Task.hpp"
+#include "shell/ProfileView.hpp"
 #include "shell/VelmoraPage.hpp"
 
 namespace framework {
@@ -17,9 +18,6 @@ class Image;
 class Label;
 class Scene;
 }  // namespace platform
-namespace userdata {
-class ProfilePage;
-}
 
 namespace shell {
 
@@ -31,7 +29,8 @@ public:
     platform::Ref<platform::GameObject> battlePrepareDialog;
     platform::Ref<platform::GameObject> otherDialog;
     platform::Ref<platform::Image> ovixFightImage;
-    platform::Ref<userdata::ProfilePage> profile;
+    // The profile card, set by the app (a screen of the social layer).
+    platform::InterfaceRef<ProfileView> profile;
     platform::Ref<platform::GameObject> userDeleteDialog;
     platform::Ref<platform::Label> userDeleteDialogText;
     int deleteClickRestCnt = DELETE_CLICKS;

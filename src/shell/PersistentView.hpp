@@ -4,10 +4,7 @@
 #include "platform/engine/Component.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Object.hpp"
-
-namespace userdata {
-class ProfilePage;
-}
+#include "shell/ProfileView.hpp"
 
 namespace shell {
 
@@ -28,7 +25,8 @@ public:
     platform::Ref<platform::GameObject> backupResumeDialog;
     platform::Ref<platform::GameObject> preReviewWindow;
     platform::Ref<platform::GameObject> netConnectingEffect;
-    platform::Ref<userdata::ProfilePage> profileDialog;
+    // The profile popup, set by the app.
+    platform::InterfaceRef<ProfileView> profileDialog;
 
 protected:
     void visitRefs(platform::RefVisitor& v) override;

@@ -1,7 +1,11 @@
 #pragma once
 // The list-item factory (scene tag "PrefabManager"): every operation copies
 // one row template, hangs the copy under a parent at an anchored position
-// with a fixed scale (s, s, 0) and binds it to its data.
+// with a fixed scale (s, s, 0) and binds it to its data. It holds the
+// templates of every row; the operations of the rows of the layers above
+// (the stage pages' rows in stages/StageRows.hpp, the quiz row with
+// modes::ClQaPrefab) live with those rows, on copyRow, and the app builds
+// their templates.
 //
 // The templates are scene objects kept under a switched-off holder, each
 // itself switched on: they neither draw nor run, and their copies come out
@@ -23,29 +27,18 @@
 #include "platform/engine/Math.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Scene.hpp"
+#include "catalogue/SortTypes.hpp"
 #include "shell/FriendDetailPrefab.hpp"
 
 namespace modes {
-class ClManager;
-class ClQa;
 class ClQaPrefab;
-}  // namespace modes
+}
 namespace stages {
-class AppAvatar;
-class AppAvatarSelectDialog;
 class AppAvatarUnitPrefab;
-class AppResumeData;
 class AppResumeDataPrefab;
-class AppResumeListPage;
-class AppStage;
-class AppStageCategory;
 class AppStageCategoryDetailPrefab;
 class AppStageIconPrefab;
-class AppStageSelect;
-class CategoryDetailOpenable;
-class CwWordFrame;
 class CwWordFramePrefab;
-class SelectOneMenuPrefab;
 class SelectOneMenuUnitPrefab;
 }  // namespace stages
 namespace userdata {
@@ -60,7 +53,7 @@ class BlackRopePrefab;
 class RankingFriendDetailPrefab;
 class VelmoraPage;
 
-class PrefabManager : public platform::Component {
+class PrefabManager : public platform::Component, public catalogue::CategoryCardTemplates {
 public:
     static constexpr float kStageIconScale = 1.16f;
     static constexpr float kSelectOneMenuUnitScale = 0.32f;
@@ -71,8 +64,8 @@ public:
     platform::Ref<BlackRopePrefab> blackRopePrefab;
     platform::Ref<modes::ClQaPrefab> clQaPrefab;
     platform::Ref<stages::AppResumeDataPrefab> appResumeDataPrefab;
-    platform::Ref<stages::AppStageCategoryDetailPrefab> categoryDetailPrefab;
-    platform::Ref<stages::AppStageCategoryDetailPrefab> categoryDetailPrefab2;
+    // categoryDetailPrefab and categoryDetailPrefab2, the two category cards,
+    // come with CategoryCardTemplates.
     platform::Ref<stages::SelectOneMenuUnitPrefab> selectOneMenuUnitPrefab;
     platform::Ref<stages::AppStageIconPrefab> appStageIconPrefab;
     platform::Ref<stages::CwWordFramePrefab> cwWordFramePrefab;
@@ -86,36 +79,6 @@ public:
     // A ladder rung, placed, turned and sized by its ends.
     BlackRopePrefab& instantiate(platform::GameObject& baseGo, int leftLineNo, int rightLineNo, int leftH,
                                  int rightH);
-    // A quiz row, scaled by the given vector.
-    modes::ClQaPrefab& instantiateClQa(VelmoraPage* page, modes::ClManager* clm, platform::GameObject& baseGo,
-                                       std::shared_ptr<modes::ClQa> clQa, platform::Vec3 position,
-                                       platform::Vec3 localScale);
-    stages::AppResumeDataPrefab& instantiateClResume(stages::AppResumeListPage* page,
-                                                     platform::GameObject& baseGo,
-                                                     std::shared_ptr<stages::AppResumeData> appResume,
-                                                     platform::Vec3 position);
-    stages::AppStageIconPrefab& instantiateStageIcon(stages::AppStageSelect* page,
-                                                     platform::GameObject& baseGo,
-                                                     std::shared_ptr<stages::AppStage> appStage,
-                                                     platform::Vec3 position);
-    stages::CwWordFramePrefab& instantiateCwWordFrame(VelmoraPage* page, platform::GameObject& baseGo,
-                                                      std::shared_ptr<stages::CwWordFrame> wordFrame,
-                                                      platform::Vec3 position);
-    // A category card from either card template.
-    stages::AppStageCategoryDetailPrefab& instantiateCategoryPrefab(
-        const platform::Ref<stages::AppStageCategoryDetailPrefab>& basePrefab,
-        stages::CategoryDetailOpenable* openable, platform::GameObject& baseGo,
-        std::shared_ptr<stages::AppStageCategory> stageCategory, platform::Vec3 position,
-        std::function<void(stages::AppStageCategoryDetailPrefab&)> onGoAction);
-    stages::SelectOneMenuUnitPrefab& instantiateSelectOneMenuUnitPrefab(stages::SelectOneMenuPrefab* parent,
-                                                                        std::string text,
-                                                                        std::function<void()> action,
-                                                                        platform::GameObject& baseGo,
-                                                                        platform::Vec3 position);
-    stages::AppAvatarUnitPrefab& instantiateAvatarPrefab(stages::AppAvatarSelectDialog* dialog,
-                                                         platform::GameObject& baseGo,
-                                                         const stages::AppAvatar* avatar,
-                                                         platform::Vec3 position);
     RankingFriendDetailPrefab& instantiateRankingFriendDetail(
         VelmoraPage* page, platform::GameObject& baseGo, const userdata::RankingTypeForUser* rankingType,
         std::shared_ptr<userdata::Friend> friendData,
@@ -136,9 +99,9 @@ public:
     Row& copyRow(const platform::Ref<Row>& templ, const char* field, platform::GameObject& baseGo,
                  platform::Vec3 position, platform::Vec3 scale, BindOrder order, Bind&& bind);
 
-    // Builds the holder of the row templates drawn in code (the friend row,
-    // the ladder rung, the two category cards, the pick-one menu row) under
-    // parent, switched off, and sets their fields.
+    // Builds the holder of the row templates under parent, switched off, with
+    // the shell's own rows drawn in code (the friend row, the ladder rung),
+    // and sets their fields; the app adds the other rows' templates to it.
     platform::GameObject& buildTemplates(platform::GameObject* parent);
 
     // The scale (s, s, 0) of a copy: z is 0, not 1.

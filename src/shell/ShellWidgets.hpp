@@ -1,10 +1,8 @@
 #pragma once
-// Builds the page shell into a scene: the singletons with their tags, the view
-// manager's page, frame and dialog objects, the persistent overlays, the fade
-// and the frame pacer. Every page and dialog object starts switched off;
-// page builders add their content under the page objects. A page object's
-// "Placeholder" child is its stand-in title, to be removed by the page that
-// fills it.
+// The shell's look and the pieces its pages and dialogs are built from: the
+// draw layers, the colours and sizes, a bilingual label, a button with a
+// bilingual caption and the confirm sound, and a dialog frame. The app
+// assembles the scene from them (app/AppScene.hpp).
 
 #include <string>
 
@@ -19,29 +17,8 @@ namespace platform {
 class GameObject;
 class Scene;
 }  // namespace platform
-namespace userdata {
-class SaveManager;
-}
 
 namespace shell {
-
-class AudioManager;
-class FadeManager;
-class ForceRenderRate;
-class PersistentView;
-class ViewManager;
-class ViewParam;
-
-struct ShellScene {
-    framework::QodSystem* qod = nullptr;
-    ViewManager* viewManager = nullptr;
-    ViewParam* viewParam = nullptr;
-    PersistentView* persistentView = nullptr;
-    AudioManager* audioManager = nullptr;
-    FadeManager* fadeManager = nullptr;
-    ForceRenderRate* forceRenderRate = nullptr;
-    userdata::SaveManager* saveManager = nullptr;
-};
 
 // The draw layers of the shell, as root canvas sorting orders.
 struct ShellLayers {
@@ -67,12 +44,6 @@ struct ShellStyle {
     static constexpr float pageNameHeight = 34;
     static constexpr float footerHeight = 56;
 };
-
-// The scene's services (audio device, stored settings, asset store, sleeper)
-// must be set before the call. With startApp the logo page is shown, and its
-// start launches the app; without it every page stays off (for tests that
-// drive the shell themselves).
-ShellScene buildShellScene(platform::Scene& scene, bool startApp = true);
 
 // A bilingual label that follows the locale.
 platform::Label& shellLabel(platform::Scene& scene, platform::GameObject* parent, std::string name,

@@ -17,7 +17,7 @@ bool currentPageTapEffectOn(const platform::Scene& scene) {
 }
 
 AudioManager* findAudioManager(const platform::Scene& scene, const framework::QodSystem* qod) {
-    if (qod && qod->audioManager) return qod->audioManager.get();
+    if (auto* audio = qod ? dynamic_cast<AudioManager*>(qod->audioManager.get()) : nullptr) return audio;
     return scene.findComponentWithTag<AudioManager>("AudioManager");
 }
 

@@ -1,7 +1,7 @@
 #include "shell/TutorialDialog.hpp"
 
 #include "platform/engine/Scene.hpp"
-#include "shell/ShellScene.hpp"
+#include "shell/ShellWidgets.hpp"
 #include "shell/ViewManager.hpp"
 #include "userdata/User.hpp"
 

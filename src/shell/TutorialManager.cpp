@@ -8,7 +8,8 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/ui/Button.hpp"
-#include "shell/TutorialPhase.hpp"
+#include "userdata/TutorialPhase.hpp"
+#include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
 #include "userdata/History.hpp"
@@ -16,6 +17,12 @@
 #include "userdata/User.hpp"
 
 namespace shell {
+
+using userdata::TutorialPhase;
+
+bool TutorialManager::mainMenuIsCurrent() const {
+    return viewManager && viewManager->currentPage == &VPT::MAIN_MENU;
+}
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "framework/Map.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
+#include "userdata/TutorialPhase.hpp"
 
 namespace framework {
 class QodSystem;
@@ -22,7 +23,6 @@ class User;
 
 namespace shell {
 
-class TutorialPhase;
 class ViewManager;
 class ViewParam;
 
@@ -36,7 +36,7 @@ public:
                                            const framework::QodSystem* root = nullptr);
 };
 
-class TutorialManager : public platform::Component {
+class TutorialManager : public platform::Component, public userdata::TutorialState {
 public:
     static constexpr int MESSAGE_FRAME = 3;
 
@@ -52,8 +52,9 @@ public:
     framework::QodSystem* QOD() const;
     std::shared_ptr<userdata::User> user() const;
     // The user's phase; PHASE_00 without a user.
-    const TutorialPhase* currentPhase() const;
-    void setCurrentPhase(const TutorialPhase* phase);
+    const userdata::TutorialPhase* currentPhase() const;
+    void setCurrentPhase(const userdata::TutorialPhase* phase);
+    bool mainMenuIsCurrent() const override;
     bool oskelMessagePageIndexIsValid() const;
     bool oskelMessageOfPageEnd() const;
     // Pop-up buttons by key; empty in this edition.

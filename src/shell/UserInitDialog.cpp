@@ -7,7 +7,7 @@
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/UiBuilder.hpp"
-#include "shell/ShellScene.hpp"
+#include "shell/ShellWidgets.hpp"
 #include "shell/ViewManager.hpp"
 #include "userdata/User.hpp"
 

@@ -12,6 +12,7 @@
 
 namespace framework {
 class QodSystem;
+class SpriteLib;
 }
 namespace userdata {
 class NewsManager;
@@ -24,7 +25,6 @@ namespace shell {
 class AudioManager;
 class MaterialManager;
 class PrefabManager;
-class SpriteLib;
 class ViewManager;
 class ViewParam;
 class VPT;
@@ -41,7 +41,7 @@ public:
     platform::Ref<PrefabManager> prefabManager;
     platform::Ref<framework::QodSystem> QOD;
     platform::Ref<userdata::SaveManager> saveManager;
-    platform::Ref<SpriteLib> spriteLib;
+    platform::Ref<framework::SpriteLib> spriteLib;
     platform::Ref<ViewManager> viewManager;
     platform::Ref<ViewParam> viewParam;
 

@@ -22,17 +22,16 @@
 #include "shell/TutorialDialog.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewParam.hpp"
-#include "stages/AppResumeData.hpp"
-#include "stages/AppSettings.hpp"
-#include "stages/AppStage.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "stages/SortTypes.hpp"
+#include "catalogue/AppResumeData.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStage.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/SortTypes.hpp"
 #include "userdata/AdminServiceManager.hpp"
+#include "userdata/CatalogueLoader.hpp"
 #include "userdata/Friend.hpp"
-#include "userdata/FriendDetailOrRemoveDialog.hpp"
 #include "userdata/GoogleAds.hpp"
 #include "userdata/NewsManager.hpp"
-#include "userdata/ProfilePage.hpp"
 #include "userdata/RankingManager.hpp"
 #include "userdata/RemoteProperty.hpp"
 #include "userdata/SaveManager.hpp"
@@ -158,7 +157,7 @@ Task ViewManager::pageTitle() {
     co_await platform::nextFrame();
     while (!(QOD && QOD->menuDataLoadComplete())) co_await platform::nextFrame();
     pageUpdateCount += 1;
-    pageChangeStartCoroutine(framework::Const::LAUNCH_TYPE->startingPage, kPageFade);
+    pageChangeStartCoroutine(VPT::valueOf(framework::Const::LAUNCH_TYPE->startingPage), kPageFade);
 }
 
 TaskHandle ViewManager::pageChangeStartCoroutine(const VPT* toPage, float fadeTime) {
@@ -225,7 +224,7 @@ void ViewManager::goHitAndBlow() {
     pageChangeStartCoroutine(&VPT::APP_GAME, kPageFade);
 }
 void ViewManager::goStage() {
-    pageChangeStartCoroutine(stages::AppSettings::goStageVPT, kPageFade);
+    pageChangeStartCoroutine(VPT::valueOf(catalogue::AppSettings::goStageVPT), kPageFade);
 }
 void ViewManager::goExtendSave() {
     pageChangeStartCoroutine(&VPT::EXTEND_SAVE, kPageFade);
@@ -256,7 +255,7 @@ void ViewManager::goMainMenuFromResult() {
 void ViewManager::categoryViewTypeChange() {
     if (auto user = viewParam ? viewParam->user() : nullptr) {
         auto& type = user->appHistory.categoryViewType;
-        type = type ? type->next() : &stages::CategoryViewType::ICON_LIST;
+        type = type ? type->next() : &catalogue::CategoryViewType::ICON_LIST;
     }
     pageUpdateCount += 1;
 }
@@ -510,10 +509,10 @@ Task ViewManager::networkReloadTask() {
     if (success || !firstLoaded) {
         viewParam->netWorkState = ViewParam::NetWorkState::CONNECTING;
         viewParam->onNetworkStateUpdate();
-        if (stages::AppSettings::NETWORK_RELOAD_TASK) {
+        if (userdata::CatalogueLoader::NETWORK_RELOAD_TASK) {
             // A reload that throws ends as a failed one, never leaving the state CONNECTING.
             try {
-                Task reload = stages::AppSettings::NETWORK_RELOAD_TASK([&success](bool ok) { success = ok; },
+                Task reload = userdata::CatalogueLoader::NETWORK_RELOAD_TASK([&success](bool ok) { success = ok; },
                                                                        QOD.get());
                 co_await reload;
             } catch (const std::exception& e) {
@@ -533,7 +532,7 @@ Task ViewManager::networkReloadTask() {
 }
 
 void ViewManager::networkReload() {
-    if (stages::AppSettings::WaitingWhenLoad)
+    if (catalogue::AppSettings::WaitingWhenLoad)
         loadingCoroutine(networkReloadTask());
     else
         startTask(networkReloadTask());
@@ -580,8 +579,8 @@ void ViewManager::onExecBackupResume() {
 }
 
 namespace {
-std::shared_ptr<stages::AppStageCategory> categoryOf(const stages::AppStage& stage) {
-    if (const auto& all = stages::AppStageCategory::stageCategories)
+std::shared_ptr<catalogue::AppStageCategory> categoryOf(const catalogue::AppStage& stage) {
+    if (const auto& all = catalogue::AppStageCategory::stageCategories)
         for (const auto& c : *all)
             if (c && c->categoryKey == stage.categoryKey) return c;
     return nullptr;
@@ -593,12 +592,12 @@ Task ViewManager::execBackupResumeTask() {
     while (!(QOD && QOD->menuDataLoadComplete())) co_await platform::nextFrame();
     while (true) {
         auto user = QOD->usr();
-        std::shared_ptr<stages::AppResumeData> backup = user ? user->appHistory.backupResume : nullptr;
+        std::shared_ptr<catalogue::AppResumeData> backup = user ? user->appHistory.backupResume : nullptr;
         if (!backup) {
             closeBackupResumeDialog();
             co_return;
         }
-        if (std::shared_ptr<stages::AppStage> stage = backup->appStage()) {
+        if (std::shared_ptr<catalogue::AppStage> stage = backup->appStage()) {
             viewParam->selectedAppStageCategory = categoryOf(*stage);
             viewParam->setSelectedAppStage(stage);
             viewParam->appResumeData = backup;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/LocalizedText.hpp"
 #include "framework/Lstring.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -19,13 +20,11 @@
 #include "shell/ForceRenderRate.hpp"
 
 namespace framework {
-class LocalizationManager;
 class QodSystem;
 }  // namespace framework
 namespace userdata {
 class AdminServiceManager;
 class Friend;
-class FriendDetailOrRemoveDialog;
 class GoogleAds;
 class NewsManager;
 class RankingManager;
@@ -45,7 +44,7 @@ class VPT;
 
 using SceneObject = platform::Ref<platform::GameObject>;
 
-class ViewManager : public platform::Component {
+class ViewManager : public platform::Component, public framework::LocalizationHolder {
 public:
     platform::Ref<userdata::AdminServiceManager> adminServiceManager;
     SceneObject agreement_dialog;
@@ -73,6 +72,7 @@ public:
     int loadingTaskNum = 0;
     // The scene's one localization manager; every localized label registers with it.
     platform::Ref<framework::LocalizationManager> localizationManager;
+    framework::LocalizationManager* localizationManagerOf() const override { return localizationManager.get(); }
     int64_t localSaveCount = 0;
     SceneObject logo, mainmenu;
     SceneObject news_dialog;
@@ -89,7 +89,8 @@ public:
     int64_t remoteAndLocalSaveCount = 0;
     platform::Ref<framework::QodSystem> QOD;
     platform::Ref<userdata::SaveManager> saveManager;
-    platform::Ref<userdata::FriendDetailOrRemoveDialog> specific_friendDetailOrRemoveDialog;
+    // The friend detail dialog's page (a screen of the social layer).
+    platform::Ref<VelmoraPage> specific_friendDetailOrRemoveDialog;
     platform::Ref<userdata::StoreReviewManager> storeReviewManager;
     SceneObject title, userinit_dialog;
     platform::Ref<ViewParam> viewParam;

@@ -10,10 +10,10 @@
 #include "shell/ForceRenderRate.hpp"
 #include "shell/PersistentView.hpp"
 #include "shell/VPT.hpp"
-#include "stages/AppStage.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "stages/AppStageCategoryTabType.hpp"
-#include "stages/AppStageCreateTabType.hpp"
+#include "catalogue/AppStage.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/AppStageCategoryTabType.hpp"
+#include "catalogue/AppStageCreateTabType.hpp"
 #include "userdata/AdsenseType.hpp"
 #include "userdata/Friend.hpp"
 #include "userdata/RankingTypeForUser.hpp"
@@ -26,14 +26,60 @@ namespace T = framework::Tamvoks;
 using framework::Lstrings;
 
 ViewParam::ViewParam()
-    : selectedAppStageCategoryTab(&stages::AppStageCategoryTabType::OFFICIAL),
-      selectedAppStageCreateTabType(&stages::AppStageCreateTabType::DOWNLOAD) {}
+    : selectedAppStageCategoryTab(&catalogue::AppStageCategoryTabType::OFFICIAL),
+      selectedAppStageCreateTabType(&catalogue::AppStageCreateTabType::DOWNLOAD) {}
 
 std::shared_ptr<userdata::User> ViewParam::user() const {
     return QOD ? QOD->usr() : nullptr;
 }
 
-std::shared_ptr<stages::AppStage> ViewParam::selectedAppStage() {
+// ---------------------------------------------------------------- the user data's requests
+
+std::optional<userdata::ShellRequests::SaveCounts> ViewParam::saveCounts() const {
+    const ViewManager* vm = viewManager.get();
+    if (!vm) return std::nullopt;
+    return SaveCounts{vm->localSaveCount, vm->remoteAndLocalSaveCount};
+}
+
+void ViewParam::openUserVersionOldDialog() {
+    if (ViewManager* vm = viewManager.get()) vm->openUserVersionOld_dialogDialog();
+}
+
+void ViewParam::openPollingDialog() {
+    if (ViewManager* vm = viewManager.get()) vm->openPollingDialog();
+}
+
+void ViewParam::closePollingDialog() {
+    if (ViewManager* vm = viewManager.get()) vm->closePollingDialog();
+}
+
+void ViewParam::openNetworkNgDialog(const std::string& message) {
+    if (ViewManager* vm = viewManager.get()) vm->openNetworkNgDialog(message);
+}
+
+userdata::GoogleAds* ViewParam::googleAds() const {
+    const ViewManager* vm = viewManager.get();
+    return vm ? vm->googleAds.get() : nullptr;
+}
+
+userdata::SaveManager* ViewParam::saveManager() const {
+    const ViewManager* vm = viewManager.get();
+    return vm ? vm->saveManager.get() : nullptr;
+}
+
+void ViewParam::rewardEarned() {
+    if (rewardEarnedAction) rewardEarnedAction();
+}
+
+void ViewParam::openPreReviewWindowDialog() {
+    if (ViewManager* vm = viewManager.get()) vm->openPreReviewWindowDialog();
+}
+
+void ViewParam::requestRedraw() {
+    if (ViewManager* vm = viewManager.get()) vm->pageUpdateCount += 1;
+}
+
+std::shared_ptr<catalogue::AppStage> ViewParam::selectedAppStage() {
     if (!selectedAppStageCategory) return nullptr;
     const std::string& key = selectedAppStageCategory->categoryKey;
     if (!_selectedAppStage.containsKey(key)) {
@@ -43,7 +89,7 @@ std::shared_ptr<stages::AppStage> ViewParam::selectedAppStage() {
     return _selectedAppStage.get(key);
 }
 
-void ViewParam::setSelectedAppStage(std::shared_ptr<stages::AppStage> stage) {
+void ViewParam::setSelectedAppStage(std::shared_ptr<catalogue::AppStage> stage) {
     if (selectedAppStageCategory)
         _selectedAppStage.set(selectedAppStageCategory->categoryKey, std::move(stage));
 }
@@ -83,8 +129,8 @@ void ViewParam::commonUpdates() {
 
 platform::Task ViewParam::adTask(const userdata::AdsenseType* type) {
     co_await platform::waitSeconds(0.5);
-    if (ViewManager* vm = viewManager.get()) {
-        platform::Task show = type->action(*vm);
+    if (viewManager) {
+        platform::Task show = type->action(*this);
         co_await show;
     }
 }

@@ -14,10 +14,11 @@
 #include "framework/Map.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
-#include "shell/DayOfTheWeek.hpp"
-#include "shell/UserPhase.hpp"
+#include "shell/AgeType.hpp"
 #include "shell/ViewManager.hpp"
-#include "userdata/AgeConfirmDialog.hpp"
+#include "userdata/DayOfTheWeek.hpp"
+#include "userdata/ShellRequests.hpp"
+#include "userdata/UserPhase.hpp"
 
 namespace framework {
 class QodSystem;
@@ -25,7 +26,7 @@ class QodSystem;
 namespace platform {
 class Label;
 }
-namespace stages {
+namespace catalogue {
 class AppResumeData;
 class AppStage;
 class AppStageCategory;
@@ -33,7 +34,7 @@ class AppStageCategoryTabType;
 class AppStageCreateTabType;
 class AppStageGenre;
 class CwWordFrame;
-}  // namespace stages
+}  // namespace catalogue
 namespace userdata {
 class AdsenseType;
 class Friend;
@@ -43,11 +44,13 @@ class User;
 
 namespace shell {
 
-class ViewParam : public platform::Component {
+// It is also what the user data below asks of the shell (ShellRequests),
+// which it passes on to its view manager.
+class ViewParam : public platform::Component, public userdata::ShellRequests {
 public:
     enum class NetWorkState { OK = 0, NG = 1, CONNECTING = 2 };
 
-    userdata::AgeConfirmDialog::AgeType ageType = userdata::AgeConfirmDialog::AgeType::UNDER_15;
+    AgeType ageType = AgeType::UNDER_15;
     float avgFps = 0;
     platform::Ref<platform::Label> avgFpsText;
     bool bestTryShow = false;
@@ -64,37 +67,37 @@ public:
     int frame = 0;
     int gcframe = 0;
     // The record the game page continues.
-    std::shared_ptr<stages::AppResumeData> appResumeData;
+    std::shared_ptr<catalogue::AppResumeData> appResumeData;
     platform::Ref<platform::Label> headerPageName;
     // The key of the loading tip shown last; "" at start.
     std::string latestTipsKey;
     // The server's day of the week, set by the start-up load; null for none.
-    const DayOfTheWeek* lotteryDayOfTheWeek = nullptr;
+    const userdata::DayOfTheWeek* lotteryDayOfTheWeek = nullptr;
     std::optional<framework::Lstring> maintenanceMessage;
     std::optional<std::string> networkNgDialogMessage;
     bool newsDialogCloseAndGoLoginBonusFlag = false;
     framework::Map<std::string, int> rankingPageIndex;
-    std::shared_ptr<std::vector<std::shared_ptr<stages::AppResumeData>>> resumeShowDatas;
+    std::shared_ptr<std::vector<std::shared_ptr<catalogue::AppResumeData>>> resumeShowDatas;
     platform::Ref<framework::QodSystem> QOD;
     std::shared_ptr<userdata::Friend> selectedFriend;
     // The selected stage of each category, by category key.
-    framework::Map<std::string, std::shared_ptr<stages::AppStage>> _selectedAppStage;
-    std::shared_ptr<stages::AppStageGenre> selectedAppStageGenre;
-    std::shared_ptr<stages::AppStageCategory> selectedAppStageCategory;
+    framework::Map<std::string, std::shared_ptr<catalogue::AppStage>> _selectedAppStage;
+    std::shared_ptr<catalogue::AppStageGenre> selectedAppStageGenre;
+    std::shared_ptr<catalogue::AppStageCategory> selectedAppStageCategory;
     // The category list's tab; OFFICIAL at first.
-    const stages::AppStageCategoryTabType* selectedAppStageCategoryTab = nullptr;
-    const stages::AppStageCreateTabType* selectedAppStageCreateTabType;
-    std::shared_ptr<stages::CwWordFrame> selectedCwWordFrame;
+    const catalogue::AppStageCategoryTabType* selectedAppStageCategoryTab = nullptr;
+    const catalogue::AppStageCreateTabType* selectedAppStageCreateTabType;
+    std::shared_ptr<catalogue::CwWordFrame> selectedCwWordFrame;
     bool stagePageGoButtonShow = false;
     bool stagePageDlPubButtonShow = false;
-    std::shared_ptr<stages::AppResumeData> selectedResume;
+    std::shared_ptr<catalogue::AppResumeData> selectedResume;
     bool serverInboxChecked = false;
     std::optional<std::string> tweetMessage;
     // The deep-link parameter, set by the start-up when the link carries one.
     std::optional<std::string> urlParameter;
     platform::Ref<platform::Label> localPointText, rankingPointText, userNameText, networkStateText;
     // The network phase; LOCAL throughout this edition.
-    const UserPhase* userPhase = &UserPhase::LOCAL;
+    const userdata::UserPhase* userPhase = &userdata::UserPhase::LOCAL;
     platform::Ref<platform::Label> userRankText;
     platform::Ref<ViewManager> viewManager;
     // What to run when a rewarded ad pays out.
@@ -105,11 +108,28 @@ public:
 
     ViewParam();
 
-    std::shared_ptr<userdata::User> user() const;
+    std::shared_ptr<userdata::User> user() const override;
+
+    // ---- the user data's requests
+    std::optional<SaveCounts> saveCounts() const override;
+    std::string tipsKeyToSave() const override { return latestTipsKey; }
+    const userdata::UserPhase* currentUserPhase() const override { return userPhase; }
+    void openUserVersionOldDialog() override;
+    void openPollingDialog() override;
+    void closePollingDialog() override;
+    void openNetworkNgDialog(const std::string& message) override;
+    userdata::GoogleAds* googleAds() const override;
+    userdata::SaveManager* saveManager() const override;
+    void rewardEarned() override;
+    void openPreReviewWindowDialog() override;
+    bool lastNetworkCheckSucceeded() const override { return previousNetWorkCheckSuccess; }
+    void setLastNetworkCheckSucceeded(bool success) override { previousNetWorkCheckSuccess = success; }
+    void requestRedraw() override;
+    void addFlagDoneMessage(const std::string& message) override { flagDoneMessages.push_back(message); }
 
     // The selected stage of the selected category: its first stage until one is chosen.
-    std::shared_ptr<stages::AppStage> selectedAppStage();
-    void setSelectedAppStage(std::shared_ptr<stages::AppStage> stage);
+    std::shared_ptr<catalogue::AppStage> selectedAppStage();
+    void setSelectedAppStage(std::shared_ptr<catalogue::AppStage> stage);
 
     const userdata::AdsenseType* reservedAdsense() const { return reservedAdsense_; }
     // Reserves the ad when its priority is strictly higher than the reserved one's.

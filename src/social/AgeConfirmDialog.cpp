@@ -1,4 +1,4 @@
-#include "userdata/AgeConfirmDialog.hpp"
+#include "social/AgeConfirmDialog.hpp"
 
 #include <algorithm>
 
@@ -6,10 +6,10 @@
 #include "framework/QodSystem.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
-#include "shell/ShellScene.hpp"
+#include "shell/ShellWidgets.hpp"
 #include "shell/ViewParam.hpp"
 
-namespace userdata {
+namespace social {
 
 using framework::Lstrings;
 
@@ -44,4 +44,4 @@ void AgeConfirmDialog::answer(AgeType type) {
     if (viewParam) viewParam->ageType = type;
 }
 
-}  // namespace userdata
+}  // namespace social

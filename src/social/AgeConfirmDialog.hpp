@@ -2,6 +2,7 @@
 // The age question: each answer button stores the answer in the view
 // parameters (nothing reads it in this edition); closing does nothing.
 
+#include "shell/AgeType.hpp"
 #include "shell/VelmoraPage.hpp"
 
 namespace platform {
@@ -9,11 +10,11 @@ class GameObject;
 class Scene;
 }  // namespace platform
 
-namespace userdata {
+namespace social {
 
 class AgeConfirmDialog : public shell::VelmoraPage {
 public:
-    enum class AgeType { UNDER_15 = 0, BETWEEN_16_19 = 1, UPPER_20 = 2 };
+    using AgeType = shell::AgeType;
 
     // Adds the dialog, its question and its three answer buttons to a dialog
     // frame (the backdrop object and its panel).
@@ -30,4 +31,4 @@ private:
     void answer(AgeType type);
 };
 
-}  // namespace userdata
+}  // namespace social

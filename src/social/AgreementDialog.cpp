@@ -1,4 +1,4 @@
-#include "userdata/AgreementDialog.hpp"
+#include "social/AgreementDialog.hpp"
 
 #include "framework/Const.hpp"
 #include "framework/Locale.hpp"
@@ -9,9 +9,9 @@
 #include "platform/ui/WebView.hpp"
 #include "shell/ViewManager.hpp"
 #include "userdata/AppConfiguration.hpp"
-#include "userdata/WebViewUtils.hpp"
+#include "social/WebViewUtils.hpp"
 
-namespace userdata {
+namespace social {
 
 namespace {
 constexpr float kTitleBand = 64;
@@ -32,8 +32,8 @@ AgreementDialog& AgreementDialog::install(platform::Scene& scene, platform::Game
 }
 
 std::string AgreementDialog::termsUrl(const framework::Locale* locale) {
-    return locale == &framework::Locale::JA ? AppConfiguration::get("TermsUrlJa", kTermsUrlJa)
-                                            : AppConfiguration::get("TermsUrlEn", kTermsUrlEn);
+    return locale == &framework::Locale::JA ? userdata::AppConfiguration::get("TermsUrlJa", kTermsUrlJa)
+                                            : userdata::AppConfiguration::get("TermsUrlEn", kTermsUrlEn);
 }
 
 void AgreementDialog::update() {
@@ -60,4 +60,4 @@ void AgreementDialog::visitRefs(platform::RefVisitor& v) {
     v(webViewRect);
 }
 
-}  // namespace userdata
+}  // namespace social

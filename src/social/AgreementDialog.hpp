@@ -17,7 +17,7 @@ class Scene;
 class WebView;
 }  // namespace platform
 
-namespace userdata {
+namespace social {
 
 class AgreementDialog : public shell::VelmoraPage {
 public:
@@ -45,4 +45,4 @@ protected:
     void visitRefs(platform::RefVisitor& v) override;
 };
 
-}  // namespace userdata
+}  // namespace social

@@ -1,4 +1,4 @@
-#include "userdata/FooterWithNews.hpp"
+#include "social/FooterWithNews.hpp"
 
 #include <cmath>
 
@@ -7,10 +7,10 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Tween.hpp"
 #include "platform/ui/UiBuilder.hpp"
-#include "shell/ShellScene.hpp"
+#include "shell/ShellWidgets.hpp"
 #include "shell/ViewParam.hpp"
 
-namespace userdata {
+namespace social {
 
 FooterWithNews& FooterWithNews::install(platform::Scene& scene, platform::GameObject& footer) {
     FooterWithNews& f = footer.addComponent<FooterWithNews>();
@@ -67,4 +67,4 @@ void FooterWithNews::update() {
     }
 }
 
-}  // namespace userdata
+}  // namespace social

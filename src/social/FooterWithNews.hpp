@@ -17,7 +17,7 @@ class Label;
 class Scene;
 }  // namespace platform
 
-namespace userdata {
+namespace social {
 
 class FooterWithNews : public shell::VelmoraPage {
 public:
@@ -51,4 +51,4 @@ private:
     void showCurrent();
 };
 
-}  // namespace userdata
+}  // namespace social

@@ -3,7 +3,7 @@
 
 #include "shell/VelmoraPage.hpp"
 
-namespace userdata {
+namespace social {
 
 class FriendDetailOrRemoveDialog : public shell::VelmoraPage {
 public:
@@ -11,4 +11,4 @@ public:
     void pageUpdate() override {}
 };
 
-}  // namespace userdata
+}  // namespace social

@@ -1,15 +1,15 @@
-#include "userdata/MaintenanceDialog.hpp"
+#include "social/MaintenanceDialog.hpp"
 
 #include <string>
 
 #include "platform/engine/GameObject.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/UiBuilder.hpp"
-#include "shell/ShellScene.hpp"
+#include "shell/ShellWidgets.hpp"
 #include "shell/ViewParam.hpp"
 #include "userdata/SaveManager.hpp"
 
-namespace userdata {
+namespace social {
 
 MaintenanceDialog& MaintenanceDialog::install(platform::Scene& scene, platform::GameObject& dialog,
                                               platform::GameObject& panel) {
@@ -40,7 +40,7 @@ platform::Task MaintenanceDialog::networkCheckTask() {
         }
         co_await platform::waitSeconds(kCheckIntervalSeconds);
         std::string reply;
-        if (SaveManager* sm = saveManager.get()) {
+        if (userdata::SaveManager* sm = saveManager.get()) {
             platform::Task fetch = sm->getRemoteProperty([&](std::string r) { reply = std::move(r); });
             co_await fetch;
         }
@@ -53,4 +53,4 @@ void MaintenanceDialog::visitRefs(platform::RefVisitor& v) {
     v(maintenanceMessage);
 }
 
-}  // namespace userdata
+}  // namespace social

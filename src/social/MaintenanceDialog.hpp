@@ -15,7 +15,7 @@ class Label;
 class Scene;
 }  // namespace platform
 
-namespace userdata {
+namespace social {
 
 class MaintenanceDialog : public shell::VelmoraPage {
 public:
@@ -42,4 +42,4 @@ private:
     void refresh();
 };
 
-}  // namespace userdata
+}  // namespace social

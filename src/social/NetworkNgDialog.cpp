@@ -1,4 +1,4 @@
-#include "userdata/NetworkNgDialog.hpp"
+#include "social/NetworkNgDialog.hpp"
 
 #include "framework/Lstring.hpp"
 #include "framework/QodSystem.hpp"
@@ -6,10 +6,10 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/UiBuilder.hpp"
-#include "shell/ShellScene.hpp"
+#include "shell/ShellWidgets.hpp"
 #include "shell/ViewParam.hpp"
 
-namespace userdata {
+namespace social {
 
 NetworkNgDialog& NetworkNgDialog::install(platform::Scene& scene, platform::GameObject& dialog,
                                           platform::GameObject& panel) {
@@ -39,4 +39,4 @@ void NetworkNgDialog::visitRefs(platform::RefVisitor& v) {
     v(allertMessage);
 }
 
-}  // namespace userdata
+}  // namespace social

@@ -12,7 +12,7 @@ class Label;
 class Scene;
 }  // namespace platform
 
-namespace userdata {
+namespace social {
 
 class NetworkNgDialog : public shell::VelmoraPage {
 public:
@@ -36,4 +36,4 @@ private:
     void refresh();
 };
 
-}  // namespace userdata
+}  // namespace social

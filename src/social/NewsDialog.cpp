@@ -1,4 +1,4 @@
-#include "userdata/NewsDialog.hpp"
+#include "social/NewsDialog.hpp"
 
 #include "framework/QodSystem.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -7,13 +7,13 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "platform/ui/WebView.hpp"
-#include "shell/ShellScene.hpp"
+#include "shell/ShellWidgets.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
 #include "userdata/NewsManager.hpp"
-#include "userdata/WebViewUtils.hpp"
+#include "social/WebViewUtils.hpp"
 
-namespace userdata {
+namespace social {
 
 using framework::Lstrings;
 using platform::Vec2;
@@ -114,4 +114,4 @@ void NewsDialog::visitRefs(platform::RefVisitor& v) {
     v(webViewRect);
 }
 
-}  // namespace userdata
+}  // namespace social

@@ -17,7 +17,7 @@ class Scene;
 class WebView;
 }  // namespace platform
 
-namespace userdata {
+namespace social {
 
 class NewsDialog : public shell::VelmoraPage {
 public:
@@ -50,4 +50,4 @@ private:
     const std::vector<std::string>& currentNews() const;
 };
 
-}  // namespace userdata
+}  // namespace social

@@ -1,20 +1,23 @@
 #pragma once
 // The profile card and popup of a player.
 
+#include "shell/ProfileView.hpp"
 #include "shell/VelmoraPage.hpp"
 
 namespace userdata {
-
 class Friend;
+}
 
-class ProfilePage : public shell::VelmoraPage {
+namespace social {
+
+class ProfilePage : public shell::VelmoraPage, public shell::ProfileView {
 public:
     // Shows the summary for the page that asked.
-    virtual void bindAndOpen(shell::VelmoraPage* page, const Friend& summary) {
+    void bindAndOpen(shell::VelmoraPage* page, const userdata::Friend& summary) override {
         (void)page;
         (void)summary;
     }
     void pageUpdate() override {}
 };
 
-}  // namespace userdata
+}  // namespace social

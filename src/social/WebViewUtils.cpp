@@ -1,4 +1,4 @@
-#include "userdata/WebViewUtils.hpp"
+#include "social/WebViewUtils.hpp"
 
 #include "platform/ui/WebView.hpp"
 
@@ -8,7 +8,7 @@
 
 #include "platform/engine/Transform.hpp"
 
-namespace userdata {
+namespace social {
 
 WebViewUtils::Margins WebViewUtils::ToMargins(const platform::Transform& rectTransform,
                                               const platform::ScreenMapping& screen) {
@@ -47,4 +47,4 @@ void WebViewUtils::fit(platform::Scene& scene, platform::WebView& view,
     view.setMargins(m.Left, m.Top, m.Right, m.Bottom);
 }
 
-}  // namespace userdata
+}  // namespace social

@@ -11,7 +11,7 @@ class Transform;
 class WebView;
 }  // namespace platform
 
-namespace userdata {
+namespace social {
 
 class WebViewUtils {
 public:
@@ -40,4 +40,4 @@ public:
                     const platform::Ref<platform::GameObject>& rect);
 };
 
-}  // namespace userdata
+}  // namespace social

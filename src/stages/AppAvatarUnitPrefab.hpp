@@ -3,15 +3,18 @@
 
 #include "platform/engine/Component.hpp"
 
+namespace userdata {
+class AppAvatar;
+}
+
 namespace stages {
 
-class AppAvatar;
 class AppAvatarSelectDialog;
 
 class AppAvatarUnitPrefab : public platform::Component {
 public:
     // Shows the avatar for the dialog.
-    virtual void bind(AppAvatarSelectDialog* dialog, const AppAvatar* avatar) {
+    virtual void bind(AppAvatarSelectDialog* dialog, const userdata::AppAvatar* avatar) {
         (void)dialog;
         (void)avatar;
     }

@@ -11,9 +11,9 @@
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "stages/AppSettings.hpp"
-#include "stages/AppStage.hpp"
-#include "stages/AppStageCategory.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStage.hpp"
+#include "catalogue/AppStageCategory.hpp"
 #include "userdata/User.hpp"
 
 namespace stages {
@@ -36,7 +36,7 @@ const shell::VPT* AppGamePage::pageType() const {
     return &shell::VPT::APP_GAME;
 }
 
-std::shared_ptr<AppResumeData> AppGamePage::resume() const {
+std::shared_ptr<catalogue::AppResumeData> AppGamePage::resume() const {
     return viewParam ? viewParam->appResumeData : nullptr;
 }
 
@@ -59,13 +59,13 @@ void AppGamePage::pageUpdate() {
     prepareTimeSlider();
     if (stageTitleText) {
         auto record = resume();
-        auto stage = record ? AppStages::toStage(record->clStageKey) : nullptr;
+        auto stage = record ? catalogue::AppStages::toStage(record->clStageKey) : nullptr;
         stageTitleText->setText(stage ? stage->textForStageHeader().toString() : std::string());
     }
     if (targetTimeSliderRt) targetTimeSliderRt->transform().sizeDelta = targetTimeSliderRtsizeDelta();
     if (bestTimeSliderRt) bestTimeSliderRt->transform().sizeDelta = bestTimeSliderRtsizeDelta();
-    switchTo(retireButton, AppSettings::retireButtonOn);
-    switchTo(suspendButton, AppSettings::suspendButtonOn);
+    switchTo(retireButton, catalogue::AppSettings::retireButtonOn);
+    switchTo(suspendButton, catalogue::AppSettings::suspendButtonOn);
 }
 
 void AppGamePage::readResumeAndCheckShowMode() {
@@ -82,7 +82,7 @@ void AppGamePage::readResumeAndCheckShowMode() {
             return;
         }
     }
-    if (auto stage = AppStages::toStage(viewParam->appResumeData->clStageKey))
+    if (auto stage = catalogue::AppStages::toStage(viewParam->appResumeData->clStageKey))
         viewParam->setSelectedAppStage(stage);
     else
         platform::Log::warning("AppGamePage: the stage " + viewParam->appResumeData->clStageKey +
@@ -163,7 +163,7 @@ void AppGamePage::onTweet() {
 platform::Task AppGamePage::tweetTask(bool hidden) {
     if (viewParam) {
         auto record = resume();
-        auto stage = record ? AppStages::toStage(record->clStageKey) : nullptr;
+        auto stage = record ? catalogue::AppStages::toStage(record->clStageKey) : nullptr;
         const std::string hint =
             hidden ? Lstrings::en("答えわかるかな？", "Can you solve it?").toString() : std::string();
         viewParam->tweetMessage = Lstrings::en("{0}クリアしました！{1}", "{0} cleared! {1}")

@@ -26,14 +26,16 @@ class Label;
 class Slider;
 }  // namespace platform
 
+namespace catalogue {
+class AppStage;
+}  // namespace catalogue
 namespace stages {
 
-class AppStage;
 
 class AppGamePage : public shell::VelmoraPage {
 public:
     using SceneObject = platform::Ref<platform::GameObject>;
-    using ResumeSupplier = std::function<std::shared_ptr<AppResumeData>()>;
+    using ResumeSupplier = std::function<std::shared_ptr<catalogue::AppResumeData>()>;
 
     // The page's objects, set when the page is built.
     SceneObject clearMenuGo;
@@ -80,7 +82,7 @@ public:
     virtual void timeSliderRtSet() = 0;
 
     // The record in play: the view parameters' one.
-    std::shared_ptr<AppResumeData> resume() const;
+    std::shared_ptr<catalogue::AppResumeData> resume() const;
     // The record is cleared or given up: the stage is shown finished.
     bool showMode() const;
     // Takes the user's suspended play of the selected stage, or a new record,

@@ -5,15 +5,17 @@
 
 #include "platform/engine/Component.hpp"
 
+namespace catalogue {
+class AppResumeData;
+}  // namespace catalogue
 namespace stages {
 
-class AppResumeData;
 class AppResumeListPage;
 
 class AppResumeDataPrefab : public platform::Component {
 public:
     // Fills the row for the list page.
-    virtual void bind(AppResumeListPage* page, std::shared_ptr<AppResumeData> appResume) {
+    virtual void bind(AppResumeListPage* page, std::shared_ptr<catalogue::AppResumeData> appResume) {
         (void)page;
         (void)appResume;
     }

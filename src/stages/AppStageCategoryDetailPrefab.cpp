@@ -7,13 +7,13 @@
 #include "framework/TamvoksText.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/UiBuilder.hpp"
-#include "shell/ShellScene.hpp"
-#include "shell/SpriteLib.hpp"
+#include "shell/ShellWidgets.hpp"
+#include "framework/SpriteLib.hpp"
 #include "shell/VelmoraPage.hpp"
 #include "shell/ViewParam.hpp"
-#include "stages/AppStageCategory.hpp"
+#include "catalogue/AppStageCategory.hpp"
 #include "stages/CategoryDetailOpenable.hpp"
-#include "stages/SortTypes.hpp"
+#include "catalogue/SortTypes.hpp"
 #include "userdata/AppLocalOnlySave.hpp"
 #include "userdata/User.hpp"
 
@@ -42,13 +42,13 @@ void setAlpha(const platform::Ref<Label>& l, float a) {
 
 AppStageCategoryDetailPrefab::Frame AppStageCategoryDetailPrefab::frameOf(int cleared, int stageCount) {
     // A category without stages has no share and keeps the plain frame.
-    if (stageCount <= 0) return &shell::SpriteLib::frameNormalBlue;
+    if (stageCount <= 0) return &framework::SpriteLib::frameNormalBlue;
     const double ratio = static_cast<double>(cleared) / static_cast<double>(stageCount);
-    if (ratio >= kRainbow) return &shell::SpriteLib::frameRainbow;
-    if (ratio >= kGold) return &shell::SpriteLib::frameGold;
-    if (ratio >= kSilver) return &shell::SpriteLib::frameSilver;
-    if (ratio > 0) return &shell::SpriteLib::frameBronze;
-    return &shell::SpriteLib::frameNormalBlue;
+    if (ratio >= kRainbow) return &framework::SpriteLib::frameRainbow;
+    if (ratio >= kGold) return &framework::SpriteLib::frameGold;
+    if (ratio >= kSilver) return &framework::SpriteLib::frameSilver;
+    if (ratio > 0) return &framework::SpriteLib::frameBronze;
+    return &framework::SpriteLib::frameNormalBlue;
 }
 
 shell::VelmoraPage* AppStageCategoryDetailPrefab::page() const {
@@ -56,7 +56,7 @@ shell::VelmoraPage* AppStageCategoryDetailPrefab::page() const {
 }
 
 void AppStageCategoryDetailPrefab::bind(CategoryDetailOpenable* openable,
-                                        std::shared_ptr<AppStageCategory> stageCategory, GoAction action) {
+                                        std::shared_ptr<catalogue::AppStageCategory> stageCategory, GoAction action) {
     categoryDetailOpenablePage = openable;
     page_ = openable ? openable->page() : nullptr;
     category = std::move(stageCategory);
@@ -88,8 +88,8 @@ void AppStageCategoryDetailPrefab::reload() {
     if (!category || !p) return;
     auto u = p->user();
     if (!u) return;
-    const AppStageCategory& c = *category;
-    const shell::SpriteLib* sprites = p->spriteLib.get();
+    const catalogue::AppStageCategory& c = *category;
+    const framework::SpriteLib* sprites = p->spriteLib.get();
 
     const int cleared = c.clearStageCount(*u);
     const int stageCount = c.stages ? static_cast<int>(c.stages->size()) : 0;
@@ -213,8 +213,8 @@ void AppStageCategoryDetailPrefab::visitRefs(platform::RefVisitor& v) {
 
 AppStageCategoryDetailPrefab& AppStageCategoryDetailPrefab::buildTemplate(platform::Scene& scene,
                                                                           GameObject* parent,
-                                                                          const CategoryViewType& layout) {
-    const bool icon = &layout == &CategoryViewType::ICON_LIST;
+                                                                          const catalogue::CategoryViewType& layout) {
+    const bool icon = &layout == &catalogue::CategoryViewType::ICON_LIST;
     const Vec2 size = icon ? kIconSize : kDetailSize;
     GameObject& card =
         UiBuilder::node(scene, parent, icon ? "CategoryIconCard" : "CategoryDetailCard", {0, 0}, size);

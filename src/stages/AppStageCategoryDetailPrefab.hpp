@@ -18,16 +18,20 @@
 namespace platform {
 class Scene;
 }
-namespace shell {
+namespace catalogue {
+class AppStageCategory;
+class CategoryViewType;
+}  // namespace catalogue
+namespace framework {
 class SpriteLib;
+}
+namespace shell {
 class VelmoraPage;
 }  // namespace shell
 
 namespace stages {
 
-class AppStageCategory;
 class CategoryDetailOpenable;
-class CategoryViewType;
 
 class AppStageCategoryDetailPrefab : public platform::Component {
 public:
@@ -47,12 +51,12 @@ public:
     platform::Ref<platform::GameObject> notOfficialOnly, imageOn, imageOff;
     ButtonHook goButton, favorButton;
 
-    std::shared_ptr<AppStageCategory> category;
+    std::shared_ptr<catalogue::AppStageCategory> category;
     CategoryDetailOpenable* categoryDetailOpenablePage = nullptr;
     GoAction onGoAction;
 
     // Keeps the three values and redraws the card; the failure look for no category.
-    virtual void bind(CategoryDetailOpenable* openable, std::shared_ptr<AppStageCategory> stageCategory,
+    virtual void bind(CategoryDetailOpenable* openable, std::shared_ptr<catalogue::AppStageCategory> stageCategory,
                       GoAction onGoAction);
     void reload();
     void onGoButton();
@@ -62,13 +66,13 @@ public:
     shell::VelmoraPage* page() const;
 
     // The frame sprite of a cleared share; null share for a category without stages.
-    using Frame = std::shared_ptr<platform::Sprite> shell::SpriteLib::*;
+    using Frame = std::shared_ptr<platform::Sprite> framework::SpriteLib::*;
     static Frame frameOf(int cleared, int stageCount);
 
     // Builds the card template of the layout under parent (anchored at the
     // parent's top-left, pivot at the card's top-left).
     static AppStageCategoryDetailPrefab& buildTemplate(platform::Scene& scene, platform::GameObject* parent,
-                                                       const CategoryViewType& layout);
+                                                       const catalogue::CategoryViewType& layout);
 
 protected:
     void awake() override;

@@ -6,17 +6,18 @@
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/ButtonAudioCreator.hpp"
 #include "shell/PrefabManager.hpp"
-#include "shell/ShellScene.hpp"
+#include "stages/StageRows.hpp"
+#include "shell/ShellWidgets.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "stages/AppStageCategory.hpp"
+#include "catalogue/AppStageCategory.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
-#include "stages/AppStageCategoryTabType.hpp"
+#include "catalogue/AppStageCategoryTabType.hpp"
 #include "stages/AppStageSelect.hpp"
 #include "stages/SelectOneMenuPrefab.hpp"
-#include "stages/SortTypes.hpp"
-#include "stages/crossword/CwExtentions.hpp"
+#include "catalogue/SortTypes.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
 #include "userdata/User.hpp"
 
 namespace stages {
@@ -39,9 +40,9 @@ constexpr float kTabY = H / 2 - shell::ShellStyle::headerHeight - 26;
 constexpr Vec2 kTabSize{148, 40};
 constexpr float kSideX = 255;
 
-const AppStageCategoryTabType* tabOf(const shell::ViewParam* vp) {
+const catalogue::AppStageCategoryTabType* tabOf(const shell::ViewParam* vp) {
     return vp && vp->selectedAppStageCategoryTab ? vp->selectedAppStageCategoryTab
-                                                 : &AppStageCategoryTabType::OFFICIAL;
+                                                 : &catalogue::AppStageCategoryTabType::OFFICIAL;
 }
 }  // namespace
 
@@ -58,10 +59,10 @@ void AppStageCategoryListPage::prepareComponent() {
         if (card) scene().destroy(card->gameObject());
     itemPrefabs.clear();
 
-    const AppStageCategoryTabType* tab = tabOf(viewParam.get());
+    const catalogue::AppStageCategoryTabType* tab = tabOf(viewParam.get());
     if (mainImage) mainImage->color = tab->color;
     if (!firstLoaded) {
-        const auto& tabs = AppStageCategoryTabType::values();
+        const auto& tabs = catalogue::AppStageCategoryTabType::values();
         platform::Ref<AppStageCategoryListPage> self(this);
         for (size_t i = 0; i < tabs.size(); ++i) {
             if (i < tabButtons.size() && tabButtons[i])
@@ -73,16 +74,16 @@ void AppStageCategoryListPage::prepareComponent() {
     }
 
     auto u = user();
-    AppStageCategoryList list;
-    if (AppStageCategory::stageCategories) list = *AppStageCategory::stageCategories;
+    catalogue::AppStageCategoryList list;
+    if (catalogue::AppStageCategory::stageCategories) list = *catalogue::AppStageCategory::stageCategories;
     const auto genre = viewParam ? viewParam->selectedAppStageGenre : nullptr;
     if (genre)
         std::erase_if(list, [&](const auto& c) {
-            return !c || CwExtentions::suggestGenre(c->categoryGenreStr) != genre;
+            return !c || catalogue::CwExtentions::suggestGenre(c->categoryGenreStr) != genre;
         });
-    const AppStageCategorySortType* sort = u && u->appHistory.appStageCategorySortType
+    const catalogue::AppStageCategorySortType* sort = u && u->appHistory.appStageCategorySortType
                                                ? u->appHistory.appStageCategorySortType
-                                               : &AppStageCategorySortType::GENRE;
+                                               : &catalogue::AppStageCategorySortType::GENRE;
     if (u)
         list = sort->sortAndGetNewList(QOD.get(), tab->getList(*u, list));
     else
@@ -90,12 +91,13 @@ void AppStageCategoryListPage::prepareComponent() {
 
     if (emptyMessageGo) emptyMessageGo->setActive(list.empty());
 
-    const CategoryViewType* layout =
-        u && u->appHistory.categoryViewType ? u->appHistory.categoryViewType : &CategoryViewType::ICON_LIST;
+    const catalogue::CategoryViewType* layout =
+        u && u->appHistory.categoryViewType ? u->appHistory.categoryViewType : &catalogue::CategoryViewType::ICON_LIST;
     if (prefabManager && itemListScalerGo) {
-        const auto& templ = layout->prefabSelector(*prefabManager);
+        const auto& templ = (*prefabManager).*(layout->prefabSelector);
         for (size_t i = 0; i < list.size(); ++i)
-            itemPrefabs.emplace_back(&prefabManager->instantiateCategoryPrefab(
+            itemPrefabs.emplace_back(&instantiateCategoryPrefab(
+                *prefabManager,
                 templ, this, *itemListScalerGo, list[i], layout->positionOf(static_cast<int>(i)), nullptr));
     }
     if (itemListGo) {
@@ -115,7 +117,7 @@ void AppStageCategoryListPage::prepareComponent() {
     firstLoaded = true;
 }
 
-void AppStageCategoryListPage::tabChangeTo(const AppStageCategoryTabType* tab) {
+void AppStageCategoryListPage::tabChangeTo(const catalogue::AppStageCategoryTabType* tab) {
     if (viewParam) viewParam->selectedAppStageCategoryTab = tab;
     pageUpdate();
 }
@@ -123,7 +125,7 @@ void AppStageCategoryListPage::tabChangeTo(const AppStageCategoryTabType* tab) {
 void AppStageCategoryListPage::sortChangeAction() {
     if (auto u = user()) {
         auto& sort = u->appHistory.appStageCategorySortType;
-        sort = sort ? sort->nextType() : &AppStageCategorySortType::GENRE;
+        sort = sort ? sort->nextType() : &catalogue::AppStageCategorySortType::GENRE;
     }
     pageUpdate();
 }
@@ -137,7 +139,7 @@ void AppStageCategoryListPage::genreSelectButton() {
         if (self->viewParam) self->viewParam->selectedAppStageGenre = nullptr;
         self->pageUpdate();
     });
-    for (const auto& g : AppStageCategory::stageGenres) {
+    for (const auto& g : catalogue::AppStageCategory::stageGenres) {
         if (!g) continue;
         entries.emplace_back(g->genreNameJpn, [self, g] {
             if (!self) return;
@@ -171,12 +173,12 @@ AppStageCategoryListPage& AppStageCategoryListPage::install(platform::Scene& sce
     // The tinted back of the list, then the list itself.
     self.mainImage =
         &UiBuilder::panel(scene, &page, "mainImage", kListCentre, {kListSize.x + 8, kListSize.y + 8},
-                          AppStageCategoryTabType::OFFICIAL.color, 12);
+                          catalogue::AppStageCategoryTabType::OFFICIAL.color, 12);
     platform::ScrollParts scroll = UiBuilder::scrollView(scene, &page, "ItemList", kListCentre, kListSize);
     self.itemListGo = &scroll.content;
     GameObject& scaler = UiBuilder::node(scene, &scroll.content, "itemListScalerGo", {0, 0}, {0, 0});
     scaler.transform().anchorMin = scaler.transform().anchorMax = {0, 1};
-    const platform::Vec3 lt = CategoryViewType::ICON_LIST.lt;
+    const platform::Vec3 lt = catalogue::CategoryViewType::ICON_LIST.lt;
     scaler.transform().anchoredPosition = {kFirstCard.x - lt.x, kFirstCard.y - lt.y};
     self.itemListScalerGo = &scaler;
     GameObject& empty =
@@ -187,7 +189,7 @@ AppStageCategoryListPage& AppStageCategoryListPage::install(platform::Scene& sce
     empty.setActive(false);
     self.emptyMessageGo = &empty;
 
-    const auto& tabs = AppStageCategoryTabType::values();
+    const auto& tabs = catalogue::AppStageCategoryTabType::values();
     for (size_t i = 0; i < tabs.size(); ++i) {
         const float x = -W / 2 + 14 + kTabSize.x / 2 + static_cast<float>(i) * (kTabSize.x + 8);
         platform::Image& tab = UiBuilder::panel(scene, &page, "Tab_" + std::string(tabs[i]->name()),

@@ -13,6 +13,9 @@
 #include "shell/VelmoraPage.hpp"
 #include "stages/CategoryDetailOpenable.hpp"
 
+namespace catalogue {
+class AppStageCategoryTabType;
+}  // namespace catalogue
 namespace framework {
 class QodSystem;
 }
@@ -23,7 +26,6 @@ class Scene;
 namespace stages {
 
 class AppStageCategoryDetailPrefab;
-class AppStageCategoryTabType;
 class AppStageSelect;
 class SelectOneMenuPrefab;
 
@@ -46,7 +48,7 @@ public:
     const shell::VPT* pageType() const override;
     void pageUpdate() override;
     void prepareComponent();
-    void tabChangeTo(const AppStageCategoryTabType* tab);
+    void tabChangeTo(const catalogue::AppStageCategoryTabType* tab);
     void sortChangeAction();
     void genreSelectButton();
 

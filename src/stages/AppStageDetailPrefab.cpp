@@ -6,23 +6,24 @@
 
 #include "framework/Lstring.hpp"
 #include "framework/QodSystem.hpp"
-#include "framework/TamvoksStages.hpp"
+#include "catalogue/TamvoksStages.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/ConfirmDialogPrefab.hpp"
-#include "shell/ShellScene.hpp"
+#include "shell/ShellWidgets.hpp"
 #include "shell/VelmoraPage.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "stages/AppStage.hpp"
-#include "stages/AppStageCategory.hpp"
+#include "catalogue/AppStage.hpp"
+#include "catalogue/AppStageCategory.hpp"
 #include "stages/AppStageIconPrefab.hpp"
 #include "stages/crossword/CwCategoryUpload.hpp"
-#include "stages/crossword/CwStage.hpp"
-#include "stages/crossword/CwStageCategory.hpp"
+#include "catalogue/crossword/CwStage.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "userdata/AdsenseType.hpp"
+#include "userdata/CatalogueLoader.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/User.hpp"
 
@@ -39,7 +40,7 @@ using framework::Lstrings;
 using platform::Color;
 
 namespace {
-using PS = AppStageCategoryPublishState;
+using PS = catalogue::AppStageCategoryPublishState;
 using Response = userdata::SaveManager::ResponseType;
 
 void usable(const ButtonHook& b, const platform::Ref<platform::Label>& text, bool on) {
@@ -48,14 +49,14 @@ void usable(const ButtonHook& b, const platform::Ref<platform::Label>& text, boo
 }
 
 // The catalogue list, made when there is none yet, so an added category is never dropped.
-AppStageCategoryList& catalogue() {
-    auto& list = AppStageCategory::stageCategories;
-    if (!list) list = std::make_shared<AppStageCategoryList>();
+catalogue::AppStageCategoryList& catalogue() {
+    auto& list = catalogue::AppStageCategory::stageCategories;
+    if (!list) list = std::make_shared<catalogue::AppStageCategoryList>();
     return *list;
 }
 
 bool catalogueHolds(const std::string& key) {
-    const auto& list = AppStageCategory::stageCategories;
+    const auto& list = catalogue::AppStageCategory::stageCategories;
     if (!list) return false;
     for (const auto& c : *list)
         if (c && c->categoryKey == key) return true;
@@ -64,8 +65,8 @@ bool catalogueHolds(const std::string& key) {
 
 // By key, not by object: a second object of the same key left behind would
 // keep a deleted category, or block the published copy of a reverted one.
-void removeFromCatalogue(const std::shared_ptr<AppStageCategory>& category) {
-    if (auto& list = AppStageCategory::stageCategories; list && category)
+void removeFromCatalogue(const std::shared_ptr<catalogue::AppStageCategory>& category) {
+    if (auto& list = catalogue::AppStageCategory::stageCategories; list && category)
         std::erase_if(*list, [&](const auto& c) { return c && c->categoryKey == category->categoryKey; });
 }
 
@@ -75,7 +76,7 @@ std::string local(const char* ja, const char* en) {
 }
 }  // namespace
 
-void AppStageDetailPrefab::bind(shell::VelmoraPage* p, std::shared_ptr<AppStage> stage) {
+void AppStageDetailPrefab::bind(shell::VelmoraPage* p, std::shared_ptr<catalogue::AppStage> stage) {
     page = p;
     appStage = std::move(stage);
     if (appStage) pageUpdate();
@@ -86,7 +87,7 @@ void AppStageDetailPrefab::pageUpdate() {
     auto u = p ? p->user() : nullptr;
     shell::ViewParam* vp = p ? p->viewParam.get() : nullptr;
     if (!appStage || !u || !vp) return;
-    const AppStage& s = *appStage;
+    const catalogue::AppStage& s = *appStage;
     shell::ViewManagers::setActive(goButtonGo, vp->stagePageGoButtonShow);
     shell::ViewManagers::setActive(dlPubButtonGo, vp->stagePageDlPubButtonShow);
     shell::ViewManagers::setActive(deleteButtonGo, false);
@@ -105,8 +106,8 @@ void AppStageDetailPrefab::pageUpdate() {
     if (bestTryText) bestTryText->setText(s.bestRecordText(1));
     if (clearCountText) {
         std::string bonus;
-        if (auto cw = dynamic_cast<const CwStage*>(&s);
-            cw && cw->stagePointType() != &CwStagePointType::TYPE_NORMAL)
+        if (auto cw = dynamic_cast<const catalogue::CwStage*>(&s);
+            cw && cw->stagePointType() != &catalogue::CwStagePointType::TYPE_NORMAL)
             bonus = "<color=#FE5><size=80%>ボーナスステージ！</size></color><br>";
         clearCountText->setText(
             bonus + framework::Tamvoks::format("ゲットできる<br>　　ポイント: {0}", s.bestPoint()));
@@ -121,12 +122,12 @@ void AppStageDetailPrefab::pageUpdate() {
     usable(showBestButton, showBestButtonText, u->appHistory.resumeBestTimeDatas.containsKey(s.stageId));
     bool saved = false;
     for (const auto& r : u->appHistory.resumeSaveDatas)
-        if (r && AppStages::toStage(r->clStageKey) == appStage) saved = true;
+        if (r && catalogue::AppStages::toStage(r->clStageKey) == appStage) saved = true;
     usable(showDataButton, showDataButtonText, saved);
 }
 
-std::shared_ptr<AppStageCategory> AppStageDetailPrefab::category() const {
-    std::shared_ptr<AppStageCategory> c = appStage ? appStage->category.lock() : nullptr;
+std::shared_ptr<catalogue::AppStageCategory> AppStageDetailPrefab::category() const {
+    std::shared_ptr<catalogue::AppStageCategory> c = appStage ? appStage->category.lock() : nullptr;
     if (!c) {
         shell::VelmoraPage* p = page.get();
         if (p && p->viewParam) c = p->viewParam->selectedAppStageCategory;
@@ -146,7 +147,7 @@ void AppStageDetailPrefab::drawCategoryActions() {
     if (!c) return;
     bool on = false;
     if (ownCategory()) {
-        framework::Tamvoks::addIfKeyNotExistsTo(c, catalogue());
+        catalogue::Tamvoks::addIfKeyNotExistsTo(c, catalogue());
         if (c->publishState == &PS::LOCAL) {
             if (dlPubButtonText) dlPubButtonText->setText("この問題集を公開");
             if (deleteButtonText) deleteButtonText->setText("公開せずに削除する");
@@ -244,7 +245,7 @@ platform::Task AppStageDetailPrefab::downloadTask() {
         co_await put;
     }
     if (response == Response::OK || response == Response::DUPL) {
-        framework::Tamvoks::addIfKeyNotExistsTo(c, catalogue());
+        catalogue::Tamvoks::addIfKeyNotExistsTo(c, catalogue());
         if (vm) vm->remoteAndLocalSaveCount += 1;
         if (self) {
             self->count += 1;
@@ -266,7 +267,7 @@ platform::Task AppStageDetailPrefab::uploadTask() {
     const PS* remembered = c->publishState;
     // The line sent carries the state the category has once it is published.
     c->publishState = &PS::UPLOADED;
-    auto cw = std::dynamic_pointer_cast<CwStageCategory>(c);
+    auto cw = std::dynamic_pointer_cast<catalogue::CwStageCategory>(c);
     if (server && cw) {
         const CwCategoryUpload upload(*cw);
         platform::Task send = server->uploadCategory([&response](Response r) { response = r; }, *u, upload);
@@ -294,9 +295,9 @@ platform::Task AppStageDetailPrefab::deleteTask() {
     platform::Ref<shell::ViewManager> vm = p ? p->viewManager : nullptr;
     framework::QodSystem* qod = p ? p->QOD.get() : nullptr;
     if (!c) co_return;
-    std::shared_ptr<AppStageCategory> copy;
-    platform::Task load = AppStageCategory::categoryForceLoadOne(
-        qod, [&copy](std::shared_ptr<AppStageCategory> loaded) { copy = std::move(loaded); }, c);
+    std::shared_ptr<catalogue::AppStageCategory> copy;
+    platform::Task load = userdata::CatalogueLoader::categoryForceLoadOne(
+        qod, [&copy](std::shared_ptr<catalogue::AppStageCategory> loaded) { copy = std::move(loaded); }, c);
     co_await load;
     // A copy whose stages did not arrive is a failed load: taking it would
     // replace the player's category with an empty one.
@@ -306,7 +307,7 @@ platform::Task AppStageDetailPrefab::deleteTask() {
     }
     if (copy) {
         removeFromCatalogue(c);
-        framework::Tamvoks::addIfKeyNotExistsTo(copy, catalogue());
+        catalogue::Tamvoks::addIfKeyNotExistsTo(copy, catalogue());
         if (self && self->appStage) self->appStage->category = copy;
         if (vm) vm->remoteAndLocalSaveCount += 1;
     } else if (vm) {
@@ -342,9 +343,9 @@ void AppStageDetailPrefab::onShowDataButton() {
     auto u = p ? p->user() : nullptr;
     if (!u || !appStage || !p->viewParam) return;
     if (p->viewManager) p->viewManager->goRecord();
-    auto list = std::make_shared<std::vector<std::shared_ptr<AppResumeData>>>();
+    auto list = std::make_shared<std::vector<std::shared_ptr<catalogue::AppResumeData>>>();
     for (const auto& r : u->appHistory.resumeSaveDatas)
-        if (r && AppStages::toStage(r->clStageKey) == appStage) list->push_back(r);
+        if (r && catalogue::AppStages::toStage(r->clStageKey) == appStage) list->push_back(r);
     p->viewParam->resumeShowDatas = list;
 }
 
@@ -473,9 +474,9 @@ CwStageDetailPrefab& CwStageDetailPrefab::build(platform::Scene& scene, platform
     return self;
 }
 
-void CwStageDetailPrefab::bind(shell::VelmoraPage* p, std::shared_ptr<AppStage> stage) {
+void CwStageDetailPrefab::bind(shell::VelmoraPage* p, std::shared_ptr<catalogue::AppStage> stage) {
     AppStageDetailPrefab::bind(p, stage);
-    auto cw = std::dynamic_pointer_cast<CwStage>(appStage);
+    auto cw = std::dynamic_pointer_cast<catalogue::CwStage>(appStage);
     if (fieldPrefab && cw) fieldPrefab->bind(p, cw->emptyCwField());
 }
 

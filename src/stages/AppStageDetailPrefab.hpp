@@ -17,6 +17,10 @@
 namespace platform {
 class Scene;
 }
+namespace catalogue {
+class AppStage;
+class AppStageCategory;
+}  // namespace catalogue
 namespace shell {
 class VelmoraPage;
 class ViewManager;
@@ -30,8 +34,6 @@ namespace stages {
 
 class CwFieldPrefab;
 
-class AppStage;
-class AppStageCategory;
 class AppStageIconPrefab;
 
 class AppStageDetailPrefab : public platform::Component {
@@ -49,19 +51,19 @@ public:
     ButtonHook publishConfirmButton, publishCancelButton, deleteConfirmButton, deleteCancelButton;
 
     platform::Ref<shell::VelmoraPage> page;
-    std::shared_ptr<AppStage> appStage;
+    std::shared_ptr<catalogue::AppStage> appStage;
     // Successful downloads made through this panel object.
     int count = 0;
 
     // Keeps both and redraws the panel when the stage is not null.
-    virtual void bind(shell::VelmoraPage* page, std::shared_ptr<AppStage> stage);
+    virtual void bind(shell::VelmoraPage* page, std::shared_ptr<catalogue::AppStage> stage);
     void pageUpdate();
     void onGoButton();
     void onShowBestTimeButton();
     void onShowDataButton();
 
     // The category of the shown stage (the selected category when the stage has lost it).
-    std::shared_ptr<AppStageCategory> category() const;
+    std::shared_ptr<catalogue::AppStageCategory> category() const;
     // The user made the shown category.
     bool ownCategory() const;
     // Own category: the publish confirmation; another player's: the download.
@@ -89,7 +91,7 @@ private:
     struct ActionScope {
         platform::Ref<AppStageDetailPrefab> self;
         platform::Ref<shell::VelmoraPage> page;
-        std::shared_ptr<AppStageCategory> category;
+        std::shared_ptr<catalogue::AppStageCategory> category;
         std::shared_ptr<userdata::User> user;
         platform::Ref<userdata::SaveManager> server;
         platform::Ref<shell::ViewManager> viewManager;
@@ -106,7 +108,7 @@ public:
     platform::Ref<CwFieldPrefab> fieldPrefab;
 
     // The panel's bind, then the preview of the stage's empty grid.
-    void bind(shell::VelmoraPage* page, std::shared_ptr<AppStage> stage) override;
+    void bind(shell::VelmoraPage* page, std::shared_ptr<catalogue::AppStage> stage) override;
 
     // The panel under parent; its two confirmations go under dialogParent
     // (full screen), or under the panel when that is null.

@@ -4,10 +4,10 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/SelectableButton.hpp"
-#include "shell/SpriteLib.hpp"
+#include "framework/SpriteLib.hpp"
 #include "shell/VelmoraPage.hpp"
 #include "shell/ViewParam.hpp"
-#include "stages/AppStage.hpp"
+#include "catalogue/AppStage.hpp"
 #include "userdata/User.hpp"
 
 namespace stages {
@@ -15,7 +15,7 @@ namespace stages {
 using framework::Lstrings;
 using platform::Color;
 
-bool AppStageIconPrefab::bindAndReturnAvailable(shell::VelmoraPage* page, std::shared_ptr<AppStage> stage) {
+bool AppStageIconPrefab::bindAndReturnAvailable(shell::VelmoraPage* page, std::shared_ptr<catalogue::AppStage> stage) {
     appStage = std::move(stage);
     if (!appStage) {
         gameObject().setActive(false);
@@ -24,10 +24,10 @@ bool AppStageIconPrefab::bindAndReturnAvailable(shell::VelmoraPage* page, std::s
     gameObject().setActive(true);
     auto u = page ? page->user() : nullptr;
     if (!u) return false;
-    const AppStage& s = *appStage;
+    const catalogue::AppStage& s = *appStage;
     const bool available = s.availableBy(*u);
     const bool cleared = s.clearedBy(*u);
-    const shell::SpriteLib* sprites = page->spriteLib.get();
+    const framework::SpriteLib* sprites = page->spriteLib.get();
 
     if (clearedEffect) clearedEffect->setActive(cleared);
     if (cleared) {

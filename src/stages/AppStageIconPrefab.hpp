@@ -14,13 +14,15 @@
 namespace platform {
 class Scene;
 }
+namespace catalogue {
+class AppStage;
+}  // namespace catalogue
 namespace shell {
 class VelmoraPage;
 }
 
 namespace stages {
 
-class AppStage;
 
 class AppStageIconPrefab : public platform::Component, public framework::ImageAvailable {
 public:
@@ -29,10 +31,10 @@ public:
     platform::Ref<platform::GameObject> clearedEffect;
     platform::Ref<platform::Label> clearedText, resumeText, stageNumText;
     platform::Ref<platform::Image> iconImage;
-    std::shared_ptr<AppStage> appStage;
+    std::shared_ptr<catalogue::AppStage> appStage;
 
     // Shows the stage (hides the icon for none); whether it is open to the user.
-    virtual bool bindAndReturnAvailable(shell::VelmoraPage* page, std::shared_ptr<AppStage> appStage);
+    virtual bool bindAndReturnAvailable(shell::VelmoraPage* page, std::shared_ptr<catalogue::AppStage> appStage);
     platform::Image* image() const override { return iconImage.get(); }
 
     static AppStageIconPrefab& buildTemplate(platform::Scene& scene, platform::GameObject* parent);

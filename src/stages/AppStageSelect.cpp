@@ -8,14 +8,15 @@
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/ButtonAudioCreator.hpp"
 #include "shell/PrefabManager.hpp"
+#include "stages/StageRows.hpp"
 #include "shell/SelectableButton.hpp"
 #include "shell/SelectableButtonGroups.hpp"
-#include "shell/ShellScene.hpp"
+#include "shell/ShellWidgets.hpp"
 #include "shell/VPT.hpp"
 #include "shell/VelmoraGuiAnimation.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "stages/AppSettings.hpp"
+#include "catalogue/AppSettings.hpp"
 #include "stages/AppStageDetailPrefab.hpp"
 #include "stages/AppStageIconPrefab.hpp"
 #include "userdata/User.hpp"
@@ -29,14 +30,14 @@ using platform::UiBuilder;
 
 namespace {
 constexpr float kPageFade = 0.25f;
-const AppStageList kNoStages;
+const catalogue::AppStageList kNoStages;
 }  // namespace
 
 const shell::VPT* AppStageSelect::pageType() const {
     return &shell::VPT::APP_STAGE_SEL;
 }
 
-const AppStageList& AppStageSelect::stages() const {
+const catalogue::AppStageList& AppStageSelect::stages() const {
     auto c = viewParam ? viewParam->selectedAppStageCategory : nullptr;
     return c && c->stages ? *c->stages : kNoStages;
 }
@@ -45,7 +46,7 @@ int AppStageSelect::pageCount() const {
     return (static_cast<int>(stages().size()) - 1) / numOfPage + 1;
 }
 
-std::shared_ptr<AppStage> AppStageSelect::currentStage() const {
+std::shared_ptr<catalogue::AppStage> AppStageSelect::currentStage() const {
     if (currentStageI < 0 || currentStageI >= static_cast<int>(stageMatrixGo.size())) return nullptr;
     const auto& row = stageMatrixGo[currentStageI];
     if (currentStageJ < 0 || currentStageJ >= static_cast<int>(row.size()) || !row[currentStageJ])
@@ -54,17 +55,17 @@ std::shared_ptr<AppStage> AppStageSelect::currentStage() const {
 }
 
 void AppStageSelect::fillPage(int p) {
-    const AppStageList& list = stages();
+    const catalogue::AppStageList& list = stages();
     const bool make = stageMatrixGo.empty();
     if (make) stageMatrixGo.assign(rows, std::vector<platform::Ref<AppStageIconPrefab>>(columns));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             const size_t index = static_cast<size_t>(p * numOfPage + r * columns + c);
-            std::shared_ptr<AppStage> stage = index < list.size() ? list[index] : nullptr;
+            std::shared_ptr<catalogue::AppStage> stage = index < list.size() ? list[index] : nullptr;
             auto& icon = stageMatrixGo[r][c];
             if (!icon && prefabManager && stageScaler) {
                 const platform::Vec3 at{iconLTX + iconWidth * c, iconLTY - iconHeight * r, 0};
-                icon = &prefabManager->instantiateStageIcon(this, *stageScaler, stage, at);
+                icon = &instantiateStageIcon(*prefabManager, this, *stageScaler, stage, at);
             } else if (icon) {
                 (void)icon->bindAndReturnAvailable(this, stage);
             }
@@ -162,7 +163,7 @@ void AppStageSelect::pageUpdate() {
         pageText->setText(
             Lstrings::en("ページ {0}/{1}", "page {0}/{1}").format(currentStagePage + 1, pages).toString());
     }
-    shell::ViewManagers::setActive(onlyRecordable, AppSettings::showBestRecord);
+    shell::ViewManagers::setActive(onlyRecordable, catalogue::AppSettings::showBestRecord);
 }
 
 void AppStageSelect::bindDetailAndCursor() {
@@ -207,7 +208,7 @@ void AppStageSelect::showModeToBestTry() {
 void AppStageSelect::onBackButton() {
     if (viewManager)
         viewManager->pageChangeStartCoroutine(
-            AppSettings::categorySelectPageOn ? &shell::VPT::APP_STAGE_CATEGORY_SEL : &shell::VPT::MAIN_MENU,
+            catalogue::AppSettings::categorySelectPageOn ? &shell::VPT::APP_STAGE_CATEGORY_SEL : &shell::VPT::MAIN_MENU,
             kPageFade);
 }
 

@@ -14,7 +14,7 @@
 #include "platform/ui/Label.hpp"
 #include "shell/SelectableButtonGroup.hpp"
 #include "shell/VelmoraPage.hpp"
-#include "stages/AppStageCategory.hpp"
+#include "catalogue/AppStageCategory.hpp"
 
 namespace framework {
 class QodSystem;
@@ -63,11 +63,11 @@ public:
     void onCloseButton();
 
     // The selected category's stages; empty without one.
-    const AppStageList& stages() const;
+    const catalogue::AppStageList& stages() const;
     // 1 for 0 to 10 stages, 2 for 11 to 20 ...
     int pageCount() const;
     // The stage of the icon under the cursor, or null.
-    std::shared_ptr<AppStage> currentStage() const;
+    std::shared_ptr<catalogue::AppStage> currentStage() const;
 
 protected:
     void update() override;

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+namespace catalogue {
+class AppStageCategory;
+}  // namespace catalogue
 namespace shell {
 class VelmoraPage;
 class ViewParam;
@@ -11,7 +14,6 @@ class ViewParam;
 
 namespace stages {
 
-class AppStageCategory;
 class AppStageSelect;
 
 class CategoryDetailOpenable {
@@ -31,7 +33,7 @@ class CategoryDetailOpenables {
 public:
     // Selects the category, switches the openable's dialog on, hands over
     // which buttons its detail shows and redraws the dialog.
-    static void openDetail(CategoryDetailOpenable* openable, std::shared_ptr<AppStageCategory> category,
+    static void openDetail(CategoryDetailOpenable* openable, std::shared_ptr<catalogue::AppStageCategory> category,
                            shell::ViewParam* viewParam);
 };
 

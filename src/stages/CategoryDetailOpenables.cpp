@@ -6,7 +6,7 @@
 namespace stages {
 
 void CategoryDetailOpenables::openDetail(CategoryDetailOpenable* openable,
-                                         std::shared_ptr<AppStageCategory> category,
+                                         std::shared_ptr<catalogue::AppStageCategory> category,
                                          shell::ViewParam* viewParam) {
     if (!openable) return;
     if (viewParam) viewParam->selectedAppStageCategory = std::move(category);

@@ -5,7 +5,7 @@
 #include "framework/Const.hpp"
 #include "framework/OsType.hpp"
 #include "framework/QodSystem.hpp"
-#include "shell/ViewManager.hpp"
+#include "userdata/ShellRequests.hpp"
 #include "userdata/GoogleAds.hpp"
 #include "userdata/RemoteProperty.hpp"
 #include "userdata/User.hpp"
@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kReviewQuestionAt = 8;
 
-std::shared_ptr<User> userOf(shell::ViewManager& vm) {
-    return vm.QOD ? vm.QOD->usr() : nullptr;
+std::shared_ptr<User> userOf(ShellRequests& vm) {
+    return vm.user();
 }
 
 }  // namespace
@@ -45,23 +45,23 @@ Task AdsenseType::noop() {
     co_return;
 }
 
-Task AdsenseType::rewardItem(shell::ViewManager& vm) {
-    GoogleAds* ads = vm.googleAds.get();
+Task AdsenseType::rewardItem(ShellRequests& vm) {
+    GoogleAds* ads = vm.googleAds();
     if (!ads) co_return;
     ads->RequestRewardItem();
     Task show = ads->showRewardItem();
     co_await show;
 }
 
-Task AdsenseType::interstitialNeeded(shell::ViewManager& vm) {
-    GoogleAds* ads = vm.googleAds.get();
+Task AdsenseType::interstitialNeeded(ShellRequests& vm) {
+    GoogleAds* ads = vm.googleAds();
     if (!ads) co_return;
     ads->RequestInterStitial();
     Task show = ads->showInterStitial();
     co_await show;
 }
 
-Task AdsenseType::interstitialRoutine(shell::ViewManager& vm) {
+Task AdsenseType::interstitialRoutine(ShellRequests& vm) {
     auto user = userOf(vm);
     if (!user) co_return;
     const int count = ++user->history.routineAdsCount;
@@ -70,7 +70,7 @@ Task AdsenseType::interstitialRoutine(shell::ViewManager& vm) {
     co_await needed;
 }
 
-Task AdsenseType::interstitialPositive(shell::ViewManager& vm) {
+Task AdsenseType::interstitialPositive(ShellRequests& vm) {
     auto user = userOf(vm);
     if (!user) co_return;
     const int count = ++user->history.positiveAdsCount;

@@ -9,11 +9,10 @@
 #include "framework/VelmoraEnum.hpp"
 #include "platform/engine/Task.hpp"
 
-namespace shell {
-class ViewManager;
-}
 
 namespace userdata {
+
+class ShellRequests;
 
 class AdsenseType : public framework::VelmoraEnum<AdsenseType> {
 public:
@@ -24,7 +23,7 @@ public:
 
     int priority;
     // The work of the kind; the task ends once the ad has been shown (or skipped).
-    platform::Task (*action)(shell::ViewManager& vm);
+    platform::Task (*action)(ShellRequests& vm);
 
     // The ad rule: whether the list holds the counter's position, counter mod
     // modulus (with the counter's sign), or the counter itself for modulus 0.
@@ -39,12 +38,12 @@ public:
 
 private:
     friend framework::VelmoraEnum<AdsenseType>;
-    constexpr AdsenseType(std::string_view name, int priority, platform::Task (*action)(shell::ViewManager&))
+    constexpr AdsenseType(std::string_view name, int priority, platform::Task (*action)(ShellRequests&))
         : VelmoraEnum(name), priority(priority), action(action) {}
-    static platform::Task rewardItem(shell::ViewManager& vm);
-    static platform::Task interstitialNeeded(shell::ViewManager& vm);
-    static platform::Task interstitialRoutine(shell::ViewManager& vm);
-    static platform::Task interstitialPositive(shell::ViewManager& vm);
+    static platform::Task rewardItem(ShellRequests& vm);
+    static platform::Task interstitialNeeded(ShellRequests& vm);
+    static platform::Task interstitialRoutine(ShellRequests& vm);
+    static platform::Task interstitialPositive(ShellRequests& vm);
 };
 VELMORA_VALUE(AdsenseType, MOVIE_REWORD_ITEM, 100, &AdsenseType::rewardItem);
 VELMORA_VALUE(AdsenseType, MOVIE_INTERSTITIALAD_NEEDED, 80, &AdsenseType::interstitialNeeded);

@@ -38,11 +38,11 @@ void AppHistory::onAfterDeserialize() {
     rebuild(resumeDatas, resumeDatasKeyForSave, resumeDatasValueForSave);
     rebuild(resumeBestTimeDatas, resumeBestTimeDatasKeyForSave, resumeBestTimeDatasValueForSave);
     const auto* sort =
-        clResumeSortTypeForSave ? stages::AppResumeSortType::valueOf(*clResumeSortTypeForSave) : nullptr;
-    appResumeSortType = sort ? sort : &stages::AppResumeSortType::DATE;
+        clResumeSortTypeForSave ? catalogue::AppResumeSortType::valueOf(*clResumeSortTypeForSave) : nullptr;
+    appResumeSortType = sort ? sort : &catalogue::AppResumeSortType::DATE;
     const auto* view =
-        categoryViewTypeForSave ? stages::CategoryViewType::valueOf(*categoryViewTypeForSave) : nullptr;
-    categoryViewType = view ? view : &stages::CategoryViewType::ICON_LIST;
+        categoryViewTypeForSave ? catalogue::CategoryViewType::valueOf(*categoryViewTypeForSave) : nullptr;
+    categoryViewType = view ? view : &catalogue::CategoryViewType::ICON_LIST;
 }
 
 }  // namespace userdata

@@ -10,23 +10,23 @@
 #include "framework/Map.hpp"
 #include "framework/OsType.hpp"
 #include "framework/Text.hpp"
-#include "stages/AppResumeData.hpp"
-#include "stages/SortTypes.hpp"
+#include "catalogue/AppResumeData.hpp"
+#include "catalogue/SortTypes.hpp"
 
 namespace userdata {
 
-using ResumePtr = std::shared_ptr<stages::AppResumeData>;
+using ResumePtr = std::shared_ptr<catalogue::AppResumeData>;
 
 class AppHistory : public framework::JsonRecord {
 public:
     // Set by the stamping after each load; the reading hook rebuilds the maps only when it reads true.
     bool loadable = false;
     std::vector<std::string> clearedStageIds;
-    const stages::AppResumeSortType* appResumeSortType = &stages::AppResumeSortType::DATE;
+    const catalogue::AppResumeSortType* appResumeSortType = &catalogue::AppResumeSortType::DATE;
     framework::OptText clResumeSortTypeForSave;
-    const stages::AppStageCategorySortType* appStageCategorySortType =
-        &stages::AppStageCategorySortType::GENRE;
-    const stages::CategoryViewType* categoryViewType = &stages::CategoryViewType::ICON_LIST;
+    const catalogue::AppStageCategorySortType* appStageCategorySortType =
+        &catalogue::AppStageCategorySortType::GENRE;
+    const catalogue::CategoryViewType* categoryViewType = &catalogue::CategoryViewType::ICON_LIST;
     framework::OptText categoryViewTypeForSave;
     int loginCount = 0;
     const framework::OsType* osType = nullptr;

@@ -5,8 +5,8 @@
 #include "framework/TamvoksNumbers.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/services/ImageCodec.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "stages/crossword/CwStageCategory.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/User.hpp"
 
@@ -20,7 +20,7 @@ std::shared_ptr<AppLocalOnlySave> AppLocalOnlySave::jsonCreate(const std::string
 }
 
 bool AppLocalOnlySave::catalogueComplete() {
-    const auto& c = stages::AppStageCategory::stageCategories;
+    const auto& c = catalogue::AppStageCategory::stageCategories;
     if (!c || c->empty()) return false;
     for (const auto& cat : *c)
         if (!cat || !cat->stages || cat->stages->empty()) return false;
@@ -57,7 +57,7 @@ void AppLocalOnlySave::onBeforeSerialize() {
     // Replaced whole, so categories gone from the catalogue go from the save;
     // should two categories ever share a key, the later one is kept.
     framework::SavableMap lines, stagesByKey, cleared;
-    for (const auto& c : *stages::AppStageCategory::stageCategories) {
+    for (const auto& c : *catalogue::AppStageCategory::stageCategories) {
         lines.set(c->categoryKey, c->toEscapedLineString());
         std::string joined;
         int clearedCount = 0;
@@ -106,8 +106,8 @@ void CwLocalOnlySave::onBeforeSerialize() {
     AppLocalOnlySave::onBeforeSerialize();
     if (!catalogueComplete()) return;
     framework::SavableMap words, addWords;
-    for (const auto& c : *stages::AppStageCategory::stageCategories) {
-        if (auto* cw = dynamic_cast<const stages::CwStageCategory*>(c.get())) {
+    for (const auto& c : *catalogue::AppStageCategory::stageCategories) {
+        if (auto* cw = dynamic_cast<const catalogue::CwStageCategory*>(c.get())) {
             words.set(c->categoryKey, cw->words);
             addWords.set(c->categoryKey, cw->addWords);
         }

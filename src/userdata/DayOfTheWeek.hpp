@@ -3,7 +3,7 @@
 
 #include "framework/VelmoraEnum.hpp"
 
-namespace shell {
+namespace userdata {
 
 class DayOfTheWeek : public framework::VelmoraEnum<DayOfTheWeek> {
 public:
@@ -35,4 +35,4 @@ public:
     }
 };
 
-}  // namespace shell
+}  // namespace userdata

@@ -7,8 +7,6 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/services/Reachability.hpp"
 #include "platform/ui/AdService.hpp"
-#include "shell/ViewManager.hpp"
-#include "shell/ViewParam.hpp"
 #include "userdata/RemoteProperty.hpp"
 #include "userdata/SaveManager.hpp"
 
@@ -99,20 +97,19 @@ Task GoogleAds::showWhenLoaded(std::shared_ptr<platform::Ad> ad) {
         if (ad && ad->isLoaded()) break;
         co_await platform::nextFrame();
     }
-    shell::ViewManager* vm = viewParam ? viewParam->viewManager.get() : nullptr;
-    if (vm && vm->saveManager) {
-        Task save = vm->saveManager->remoteAndLocalSaveTask(false);
+    if (SaveManager* saves = viewParam ? viewParam->saveManager() : nullptr) {
+        Task save = saves->remoteAndLocalSaveTask(false);
         co_await save;
     }
     ad->show();
 }
 
 void GoogleAds::HandleUserEarnedReward() {
-    if (viewParam && viewParam->rewardEarnedAction) viewParam->rewardEarnedAction();
+    if (viewParam) viewParam->rewardEarned();
 }
 
 void GoogleAds::HandleRewardAdFailedToLoad() {
-    shell::ViewManager* vm = viewParam ? viewParam->viewManager.get() : nullptr;
+    ShellRequests* vm = viewParam.get();
     auto* reachability = scene().service<platform::Reachability>();
     const bool online = reachability && reachability->reachable();
     if (!online) {

@@ -11,15 +11,13 @@
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Task.hpp"
+#include "userdata/ShellRequests.hpp"
 
 namespace framework {
 class OsType;
 }
 namespace platform {
 class Ad;
-}
-namespace shell {
-class ViewParam;
 }
 
 namespace userdata {
@@ -29,7 +27,8 @@ public:
     // Created by the first request of each kind; null before.
     std::shared_ptr<platform::Ad> interstitial;
     std::shared_ptr<platform::Ad> rewardItem;
-    platform::Ref<shell::ViewParam> viewParam;
+    // The page shell's cross-page state, as what the ads ask of the shell.
+    platform::InterfaceRef<ShellRequests> viewParam;
 
     static void checkIDFA();
     static void recheckIDFA();

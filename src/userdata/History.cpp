@@ -52,7 +52,7 @@ void History::onBeforeSerialize() {
 void History::onAfterDeserialize() {
     if (!framework::Savables::prepared()) return;
     osType = parsed(osTypeForSave, &framework::OsType::OTHER);
-    currentTutorialPhase = parsed(currentTutorialPhaseForSave, &shell::TutorialPhase::PHASE_00);
+    currentTutorialPhase = parsed(currentTutorialPhaseForSave, &userdata::TutorialPhase::PHASE_00);
     friendSortType = parsed(friendSortTypeForSave, &FriendSortType::DATE);
 }
 

@@ -9,14 +9,14 @@
 #include "framework/OsType.hpp"
 #include "framework/SavableMap.hpp"
 #include "framework/Text.hpp"
-#include "shell/TutorialPhase.hpp"
+#include "userdata/TutorialPhase.hpp"
 #include "userdata/FriendSortType.hpp"
 
 namespace userdata {
 
 class History : public framework::JsonRecord {
 public:
-    const shell::TutorialPhase* currentTutorialPhase = &shell::TutorialPhase::PHASE_00;
+    const userdata::TutorialPhase* currentTutorialPhase = &userdata::TutorialPhase::PHASE_00;
     framework::OptText currentTutorialPhaseForSave;
     bool dailyAlreadyAquired = false;
     framework::OptText firstSelectedPersonKeyForSave;

@@ -1,7 +1,6 @@
 #include "userdata/NewsManager.hpp"
 
 #include "platform/engine/Scene.hpp"
-#include "shell/ViewManager.hpp"
 #include "userdata/SaveManager.hpp"
 
 namespace userdata {
@@ -9,8 +8,6 @@ namespace userdata {
 void NewsManager::awake() {
     if (!saveManager)
         if (auto* s = scene().findComponentWithTag<SaveManager>("SaveManager")) saveManager = s;
-    if (!viewManager)
-        if (auto* v = scene().findComponentWithTag<shell::ViewManager>("ViewManager")) viewManager = v;
 }
 
 void NewsManager::visitRefs(platform::RefVisitor& v) {

@@ -30,6 +30,7 @@ public:
     // The addresses current at the last load.
     std::vector<std::string> nowOnAirNewsUrls;
     platform::Ref<SaveManager> saveManager;
+    // The view manager, of the shell above; the scene sets it.
     platform::Ref<shell::ViewManager> viewManager;
     // The device's local time; replaceable for tests.
     std::function<framework::DateTime()> now = [] { return framework::DateTime::now(); };

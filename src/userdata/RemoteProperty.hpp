@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "actionkit/QodImageFP.hpp"
 #include "framework/VelmoraEnum.hpp"
 
 namespace userdata {
@@ -59,7 +60,8 @@ public:
     static inline int parallelMaxIos = 20;
     static inline int parallelMaxAndroid = 20;
     // "one_texture" makes every image sheet share the first sheet's texture.
-    static inline std::string launchMode;
+    // Kept by the image sheets, its only readers.
+    static inline std::string& launchMode = actionkit::QodImageFP::launchMode;
     static inline std::string deeplinkTestUrl;
     static inline std::string officialWeb;
     static inline std::string officialTwitter;

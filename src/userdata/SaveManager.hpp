@@ -19,16 +19,14 @@
 #include "platform/engine/Task.hpp"
 #include "platform/engine/Texture.hpp"
 #include "platform/services/Random.hpp"
-#include "shell/DayOfTheWeek.hpp"
+#include "userdata/DayOfTheWeek.hpp"
 #include "userdata/AppConfiguration.hpp"
+#include "userdata/ShellRequests.hpp"
 
 namespace framework {
 class QodSystem;
 class JsonRecord;
 }  // namespace framework
-namespace shell {
-class ViewParam;
-}
 
 namespace userdata {
 
@@ -162,7 +160,7 @@ public:
     // none for a text that is not a server time.
     static std::optional<std::string> gameDayOf(const std::string& serverTime);
     // Calls back with the server's day of the week, or null.
-    virtual platform::Task getServerDayOfTheWeek(std::function<void(const shell::DayOfTheWeek*)> callback);
+    virtual platform::Task getServerDayOfTheWeek(std::function<void(const userdata::DayOfTheWeek*)> callback);
 
     // ---- friends
     // Calls back once per readable summary of the reply, in its order.
@@ -209,7 +207,8 @@ public:
     int64_t localSaveCount = 0;
     int64_t remoteAndLocalSaveCount = 0;
     platform::Ref<framework::QodSystem> QOD;
-    platform::Ref<shell::ViewParam> viewParam;
+    // The page shell's cross-page state, as what the saves ask of the shell.
+    platform::InterfaceRef<ShellRequests> viewParam;
 
     // The device save every 60 seconds of game time, without the prelude.
     platform::Task scheduledRemoteAndLocalSave();

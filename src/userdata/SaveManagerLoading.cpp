@@ -238,12 +238,12 @@ Task SaveManager::updateLoginDate() {
         user->identity.name = user->identity.userId;
 }
 
-Task SaveManager::getServerDayOfTheWeek(std::function<void(const shell::DayOfTheWeek*)> callback) {
+Task SaveManager::getServerDayOfTheWeek(std::function<void(const userdata::DayOfTheWeek*)> callback) {
     std::string reply;
     Task request =
         HttpPost(getServerDayOfTheWeekUrl, PostMap{}, [&reply](std::string r) { reply = std::move(r); });
     co_await request;
-    if (callback) callback(shell::DayOfTheWeeks::toDayOfTheWeek(reply));
+    if (callback) callback(userdata::DayOfTheWeeks::toDayOfTheWeek(reply));
 }
 
 }  // namespace userdata

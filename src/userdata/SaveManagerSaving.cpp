@@ -4,9 +4,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/services/StoredSettings.hpp"
-#include "shell/ViewManager.hpp"
-#include "shell/ViewParam.hpp"
-#include "stages/AppSettings.hpp"
+#include "userdata/CatalogueLoader.hpp"
 #include "userdata/Friend.hpp"
 #include "userdata/Identity.hpp"
 #include "userdata/RankingDataForUser.hpp"
@@ -32,14 +30,14 @@ void SaveManager::awake() {
 }
 
 void SaveManager::update() {
-    shell::ViewManager* vm = viewParam ? viewParam->viewManager.get() : nullptr;
-    if (!vm) return;
-    if (vm->localSaveCount != localSaveCount) {
-        localSaveCount = vm->localSaveCount;
+    const auto counts = viewParam ? viewParam->saveCounts() : std::nullopt;
+    if (!counts) return;
+    if (counts->local != localSaveCount) {
+        localSaveCount = counts->local;
         startTask(localSave(true));
     }
-    if (vm->remoteAndLocalSaveCount != remoteAndLocalSaveCount) {
-        remoteAndLocalSaveCount = vm->remoteAndLocalSaveCount;
+    if (counts->remoteAndLocal != remoteAndLocalSaveCount) {
+        remoteAndLocalSaveCount = counts->remoteAndLocal;
         startTask(remoteAndLocalSaveTask(true));
     }
 }
@@ -62,7 +60,7 @@ Task SaveManager::localSave(bool updateLoginDate) {
             false, updateLoginDate, [](bool) {}, [](bool) {});
         co_await t;
     }
-    saveTipsIndex(viewParam ? viewParam->latestTipsKey : std::string());
+    saveTipsIndex(viewParam ? viewParam->tipsKeyToSave() : std::string());
 }
 
 Task SaveManager::remoteSave(std::function<void(bool)> versionOldCallback,
@@ -86,8 +84,7 @@ Task SaveManager::remoteAndLocalSaveTask(bool openDialogFlag, std::function<void
     co_await remote;
     Task local = localSave(false);
     co_await local;
-    shell::ViewManager* vm = viewParam ? viewParam->viewManager.get() : nullptr;
-    if (versionOld && openDialogFlag && vm) vm->openUserVersionOld_dialogDialog();
+    if (versionOld && openDialogFlag && viewParam) viewParam->openUserVersionOldDialog();
     if (userIdDuplicate) {
         if (auto user = userOf(QOD)) {
             Identity& id = user->identity;
@@ -134,7 +131,7 @@ Task SaveManager::save(bool remote, bool updateLoginDateFlag,
             }
         } restore{*user, kept, remote};
         localOnlySaveNoSerialize = remote;
-        if (remote) user->localOnlySave = stages::AppSettings::emptyLocalOnlySaveSupplier();
+        if (remote) user->localOnlySave = CatalogueLoader::emptyLocalOnlySaveSupplier();
         recordJson = framework::toJson(*user);
         Friend summary = user->asFriendData();
         friendJson = framework::toJson(summary);
@@ -236,8 +233,8 @@ Task SaveManager::userDeleteTask() {
         scene().quit();
         co_return;
     }
-    if (shell::ViewManager* vm = viewParam ? viewParam->viewManager.get() : nullptr)
-        vm->openNetworkNgDialog(
+    if (viewParam)
+        viewParam->openNetworkNgDialog(
             framework::Lstrings::en("ユーザーの削除に失敗しました。ネットワーク状態をご確認ください", "")
                 .toString());
 }

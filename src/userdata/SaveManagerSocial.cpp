@@ -8,8 +8,7 @@
 #include "framework/TamvoksText.hpp"
 #include "platform/crypto/TextCipher.hpp"
 #include "platform/engine/Log.hpp"
-#include "shell/ViewManager.hpp"
-#include "shell/ViewParam.hpp"
+#include "userdata/UserPhase.hpp"
 #include "userdata/AppConfiguration.hpp"
 #include "userdata/Friend.hpp"
 #include "userdata/Identity.hpp"
@@ -209,12 +208,12 @@ Task SaveManager::pollingTask() {
             auto& kept = user->appServerPresent.sendFailPresents;
             if (ok && !kept.empty()) kept.erase(kept.begin());
         }
-        const shell::UserPhase* phase = viewParam ? viewParam->userPhase : &shell::UserPhase::LOCAL;
-        if (shell::ViewManager* vm = viewParam ? viewParam->viewManager.get() : nullptr) {
+        const UserPhase* phase = viewParam ? viewParam->currentUserPhase() : &UserPhase::LOCAL;
+        if (viewParam) {
             if (phase->pollingOn)
-                vm->openPollingDialog();
+                viewParam->openPollingDialog();
             else
-                vm->closePollingDialog();
+                viewParam->closePollingDialog();
         }
         if (phase->pollingIntervalSecond > 0 && tick % phase->pollingIntervalSecond == 0) {
             Task check = serverPresentCheck();

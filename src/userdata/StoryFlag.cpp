@@ -4,7 +4,7 @@
 
 #include "framework/QodSystem.hpp"
 #include "framework/Savables.hpp"
-#include "shell/ViewParam.hpp"
+#include "userdata/ShellRequests.hpp"
 
 namespace userdata {
 
@@ -17,7 +17,8 @@ void StoryFlagBox::done(framework::QodSystem* qod, const std::vector<const Story
         if (!f || contains(f)) continue;
         storyFlags.push_back(f);
         std::string message = f->newGetMessage().loc().value_or("");
-        if (!message.empty() && qod && qod->viewParam) qod->viewParam->flagDoneMessages.push_back(message);
+        if (ShellRequests* shell = !message.empty() ? shellRequestsOf(qod) : nullptr)
+            shell->addFlagDoneMessage(message);
     }
 }
 

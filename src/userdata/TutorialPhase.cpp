@@ -1,10 +1,7 @@
-#include "shell/TutorialPhase.hpp"
+#include "userdata/TutorialPhase.hpp"
 
-#include "shell/TutorialManager.hpp"
-#include "shell/VPT.hpp"
-#include "shell/ViewManager.hpp"
 
-namespace shell {
+namespace userdata {
 
 using framework::Lstrings;
 
@@ -12,10 +9,6 @@ const TutorialPhase TutorialPhase::PHASE_00{"PHASE_00", Lstrings::en("", ""),
                                             &TutorialPhase::mainMenuIsCurrent, nullptr};
 const TutorialPhase TutorialPhase::PHASE_99_ALLDONE{
     "PHASE_99_ALLDONE", Lstrings::en("チュートリアル終了", "Tutorial end"), &TutorialPhase::never, nullptr};
-
-bool TutorialPhase::mainMenuIsCurrent(const TutorialManager& m) {
-    return m.viewManager && m.viewManager->currentPage == &VPT::MAIN_MENU;
-}
 
 void TutorialPhase::createChain() {
     const auto& all = values();
@@ -25,4 +18,4 @@ void TutorialPhase::createChain() {
     }
 }
 
-}  // namespace shell
+}  // namespace userdata

@@ -7,17 +7,26 @@
 #include "framework/Lstring.hpp"
 #include "framework/VelmoraEnum.hpp"
 
-namespace shell {
+namespace userdata {
 
-class TutorialManager;
+// What a tutorial phase checks of the running tutorial; the page shell's
+// tutorial manager is one.
+class TutorialState {
+public:
+    // The page shell shows the main menu.
+    virtual bool mainMenuIsCurrent() const = 0;
+
+protected:
+    ~TutorialState() = default;
+};
 
 class TutorialPhase : public framework::VelmoraEnum<TutorialPhase> {
 public:
     static const TutorialPhase PHASE_00, PHASE_99_ALLDONE;
     VELMORA_VALUES(TutorialPhase, &PHASE_00, &PHASE_99_ALLDONE)
 
-    using TaskDone = bool (*)(const TutorialManager&);
-    using UpdateAction = void (*)(TutorialManager&);
+    using TaskDone = bool (*)(const TutorialState&);
+    using UpdateAction = void (*)(TutorialState&);
 
     // The guide's lines, one page each.
     std::vector<framework::Lstring> oskelTexts;
@@ -51,8 +60,8 @@ private:
           taskDonePred(done),
           actionWhenUpdate(action) {}
 
-    static bool mainMenuIsCurrent(const TutorialManager& m);
-    static bool never(const TutorialManager&) { return false; }
+    static bool mainMenuIsCurrent(const TutorialState& m) { return m.mainMenuIsCurrent(); }
+    static bool never(const TutorialState&) { return false; }
 };
 
-}  // namespace shell
+}  // namespace userdata

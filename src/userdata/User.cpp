@@ -4,16 +4,17 @@
 #include <cmath>
 
 #include "framework/TamvoksNumbers.hpp"
-#include "shell/TutorialPhase.hpp"
-#include "stages/AppSettings.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "stages/AppStageCategoryTabType.hpp"
+#include "userdata/TutorialPhase.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "userdata/CatalogueLoader.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/AppStageCategoryTabType.hpp"
 #include "userdata/Friend.hpp"
 #include "userdata/RankingDataForUser.hpp"
 
 namespace userdata {
 
-User::User() : localOnlySave(stages::AppSettings::emptyLocalOnlySaveSupplier()) {}
+User::User() : localOnlySave(CatalogueLoader::emptyLocalOnlySaveSupplier()) {}
 
 std::shared_ptr<User> User::initialUser(framework::QodSystem*, std::string userId, std::string name) {
     auto u = std::make_shared<User>();
@@ -34,7 +35,7 @@ void User::fields(framework::JsonIO& io) {
     io("localOnlySave", localOnlySave);
     // A record whose cache was written as null still gets one: every user of
     // the record reaches into it without checking.
-    if (!io.writing() && !localOnlySave) localOnlySave = stages::AppSettings::emptyLocalOnlySaveSupplier();
+    if (!io.writing() && !localOnlySave) localOnlySave = CatalogueLoader::emptyLocalOnlySaveSupplier();
     io("history", history);
     io("identity", identity);
     io("storyFlagBox", storyFlagBox);
@@ -50,25 +51,25 @@ void User::fields(framework::JsonIO& io) {
     }
 }
 
-float User::pointOf(const std::shared_ptr<stages::AppStage>& stage) const {
+float User::pointOf(const std::shared_ptr<catalogue::AppStage>& stage) const {
     const std::string id = stage ? stage->stageId : "dummy";
     const auto& ids = appHistory.clearedStageIds;
     // No stage has no points, even when "dummy" stands among the cleared ids.
     if (!stage || std::find(ids.begin(), ids.end(), id) == ids.end()) return 0;
-    return static_cast<float>(stages::AppSettings::pointCalculation(stage, 1.0f));
+    return static_cast<float>(catalogue::AppSettings::pointCalculation(stage, 1.0f));
 }
 
 int User::answerPointSum() const {
     double sum = 0;
     for (const auto& id : appHistory.clearedStageIds)
-        if (auto stage = stages::AppStages::toStage(id)) sum += pointOf(stage);
+        if (auto stage = catalogue::AppStages::toStage(id)) sum += pointOf(stage);
     return framework::Tamvoks::toInt(sum);
 }
 
 int User::downloadPointSum() const {
     long long sum = 0;
     for (const auto& c :
-         stages::AppStageCategoryTabType::SELF_MADE.getList(*this, stages::AppStageCategory::stageCategories))
+         catalogue::AppStageCategoryTabType::SELF_MADE.getList(*this, catalogue::AppStageCategory::stageCategories))
         sum += std::max(c->downloadCount, 0);
     return static_cast<int>(std::min<long long>(sum, 2147483647));
 }
@@ -76,12 +77,12 @@ int User::downloadPointSum() const {
 int User::publishedCategoryNum() const {
     int n = 0;
     for (const auto& c :
-         stages::AppStageCategoryTabType::SELF_MADE.getList(*this, stages::AppStageCategory::stageCategories))
+         catalogue::AppStageCategoryTabType::SELF_MADE.getList(*this, catalogue::AppStageCategory::stageCategories))
         if (c->publishState && c->publishState->atLeastOnceUploaded()) ++n;
     return n;
 }
 
-bool User::allClearedInCategory(const stages::AppStageCategory& category) const {
+bool User::allClearedInCategory(const catalogue::AppStageCategory& category) const {
     if (!category.stages) return true;
     for (const auto& s : *category.stages)
         if (s && !s->clearedBy(*this)) return false;
@@ -89,7 +90,7 @@ bool User::allClearedInCategory(const stages::AppStageCategory& category) const 
 }
 
 bool User::tutorialEnded() const {
-    return history.currentTutorialPhase == &shell::TutorialPhase::PHASE_99_ALLDONE;
+    return history.currentTutorialPhase == &userdata::TutorialPhase::PHASE_99_ALLDONE;
 }
 
 Friend User::asFriendData() const {
@@ -103,7 +104,7 @@ RankingDataForUser User::asRankingData() const {
 void User::loadUserData() {
     auto& h = appHistory;
     for (size_t i = 0; i < h.resumeDatasKeyForSave.size() && i < h.resumeDatasValueForSave.size(); ++i)
-        if (auto stage = stages::AppStages::toStage(h.resumeDatasKeyForSave[i]))
+        if (auto stage = catalogue::AppStages::toStage(h.resumeDatasKeyForSave[i]))
             h.resumeDatas.set(stage->stageId, h.resumeDatasValueForSave[i]);
     std::vector<ResumePtr> kept;
     for (const auto& r : h.resumeSaveDatas)

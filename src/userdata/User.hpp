@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/PlayerRecord.hpp"
 #include "framework/Json.hpp"
 #include "userdata/AppHistory.hpp"
 #include "userdata/AppLocalOnlySave.hpp"
@@ -20,10 +21,10 @@
 namespace framework {
 class QodSystem;
 }
-namespace stages {
+namespace catalogue {
 class AppStage;
 class AppStageCategory;
-}  // namespace stages
+}  // namespace catalogue
 
 namespace userdata {
 
@@ -39,7 +40,7 @@ protected:
     ~UserHolder() = default;
 };
 
-class User : public framework::JsonRecord, public UserHolder {
+class User : public framework::JsonRecord, public UserHolder, public catalogue::PlayerRecord {
 public:
     static constexpr int64_t TEMPORARY_ID = -1;
     static constexpr const char* TEMPORARY_NAME = "No Name";
@@ -66,9 +67,15 @@ public:
     int clearedStageNumOfAllCategory() const { return static_cast<int>(appHistory.clearedStageIds.size()); }
     int publishedCategoryNum() const;
     int pointSum() const { return answerPointSum() + downloadPointSum(); }
-    float pointOf(const std::shared_ptr<stages::AppStage>& stage) const;
+    float pointOf(const std::shared_ptr<catalogue::AppStage>& stage) const override;
+    // The record as the stage model reads it.
+    const std::vector<std::string>& clearedStageIds() const override { return appHistory.clearedStageIds; }
+    const std::vector<std::string>* favorKeys() const override {
+        return localOnlySave ? &localOnlySave->favorKeys : nullptr;
+    }
+    const std::string& userId() const override { return identity.userId; }
     // True when every stage of the category is cleared (also with no stages).
-    bool allClearedInCategory(const stages::AppStageCategory& category) const;
+    bool allClearedInCategory(const catalogue::AppStageCategory& category) const;
     bool tutorialEnded() const;
     Friend asFriendData() const;
     RankingDataForUser asRankingData() const;

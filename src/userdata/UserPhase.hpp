@@ -4,7 +4,7 @@
 
 #include "framework/VelmoraEnum.hpp"
 
-namespace shell {
+namespace userdata {
 
 class UserPhase : public framework::VelmoraEnum<UserPhase> {
 public:
@@ -24,4 +24,4 @@ VELMORA_VALUE(UserPhase, HOST_POLLING, 3, true);
 VELMORA_VALUE(UserPhase, CLIENT_WAITING, 5, true);
 VELMORA_VALUE(UserPhase, IN_BATTLE, 10, false);
 
-}  // namespace shell
+}  // namespace userdata

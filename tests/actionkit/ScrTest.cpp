@@ -13,7 +13,7 @@
 #include "actionkit/SpriteWithOption.hpp"
 #include "framework/Exceptions.hpp"
 #include "framework/InOutManagerFP.hpp"
-#include "framework/QodImageFP.hpp"
+#include "actionkit/QodImageFP.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/HeadlessDriver.hpp"
 #include "platform/engine/Scene.hpp"

@@ -13,7 +13,7 @@
 #include "actionkit/SectionProp.hpp"
 #include "framework/Exceptions.hpp"
 #include "framework/InOutManagerFP.hpp"
-#include "framework/QodImageFP.hpp"
+#include "actionkit/QodImageFP.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/engine/Texture.hpp"
 
@@ -34,8 +34,8 @@ std::ostream& operator<<(std::ostream& os, const Values& v) {
               << "," << v.tpfX << "," << v.tpfY;
 }
 
-framework::QodImageFP imageOf(int width, int height) {
-    framework::QodImageFP image(nullptr, "sheet.png", false);
+actionkit::QodImageFP imageOf(int width, int height) {
+    actionkit::QodImageFP image(nullptr, "sheet.png", false);
     image.texture = std::make_shared<platform::Texture>(width, height);
     return image;
 }
@@ -130,7 +130,7 @@ TEST(SectionProp, WholeImageSectionsCoverTheSheet) {
         EXPECT_EQ(valuesOf(s), c.middle) << c.width << "x" << c.height;
     }
     SectionProp s(9, 9, 9, 9, 9, 9, 9, 9);
-    EXPECT_EQ(valuesOf(s.setScrCenteredMid(framework::QodImageFP(nullptr, "none.png", false))),
+    EXPECT_EQ(valuesOf(s.setScrCenteredMid(actionkit::QodImageFP(nullptr, "none.png", false))),
               (Values{0, 0, 0, 0, 0, 0, 0, -1}))
         << "a sheet whose texture never came is 0 x 0";
 }

@@ -13,7 +13,7 @@
 #include "framework/LaunchType.hpp"
 #include "framework/Locale.hpp"
 #include "framework/OsType.hpp"
-#include "stages/AppSettings.hpp"
+#include "catalogue/AppSettings.hpp"
 
 using framework::Const;
 using framework::Locale;
@@ -24,9 +24,9 @@ namespace {
 // Restores the edition switch and leaves the locale unset again, as at start.
 class LocaleGuard {
 public:
-    LocaleGuard() : forceJPN_(stages::AppSettings::forceJPN) {}
+    LocaleGuard() : forceJPN_(catalogue::AppSettings::forceJPN) {}
     ~LocaleGuard() {
-        stages::AppSettings::forceJPN = forceJPN_;
+        catalogue::AppSettings::forceJPN = forceJPN_;
         Const::setLocale(nullptr);
     }
 
@@ -35,8 +35,8 @@ private:
 };
 
 TEST(Const, TheEditionSettingsStartWithJapaneseForcedAndNoWaitingLoad) {
-    EXPECT_TRUE(stages::AppSettings::forceJPN);
-    EXPECT_FALSE(stages::AppSettings::WaitingWhenLoad);
+    EXPECT_TRUE(catalogue::AppSettings::forceJPN);
+    EXPECT_FALSE(catalogue::AppSettings::WaitingWhenLoad);
 }
 
 TEST(Const, ThePlatformIsAndroidOnEveryRead) {
@@ -52,17 +52,17 @@ TEST(Const, TheLocaleReadBeforeAnyWriteFollowsTheEditionAndThenStays) {
     };
     for (const Case& c : {Case{true, &Locale::JA}, Case{false, &Locale::EN}}) {
         Const::setLocale(nullptr);
-        stages::AppSettings::forceJPN = c.forceJPN;
+        catalogue::AppSettings::forceJPN = c.forceJPN;
         EXPECT_EQ(Const::locale(), c.expected) << "forceJPN " << c.forceJPN;
         // Chosen once: changing the switch afterwards does not change it.
-        stages::AppSettings::forceJPN = !c.forceJPN;
+        catalogue::AppSettings::forceJPN = !c.forceJPN;
         EXPECT_EQ(Const::locale(), c.expected) << "forceJPN " << c.forceJPN;
     }
 }
 
 TEST(Const, AWrittenLocaleIsReadBackAndSetsTheFramesPerCharacter) {
     LocaleGuard guard;
-    stages::AppSettings::forceJPN = true;
+    catalogue::AppSettings::forceJPN = true;
     Const::setLocale(&Locale::EN);
     EXPECT_EQ(Const::locale(), &Locale::EN);
     EXPECT_EQ(OvixConst::DEFAULT_FRAME_PER_CHAR(), 1.5);
@@ -72,7 +72,7 @@ TEST(Const, AWrittenLocaleIsReadBackAndSetsTheFramesPerCharacter) {
 
     // Unset under an English edition: the lazily chosen EN gives 1.5.
     Const::setLocale(nullptr);
-    stages::AppSettings::forceJPN = false;
+    catalogue::AppSettings::forceJPN = false;
     EXPECT_EQ(OvixConst::DEFAULT_FRAME_PER_CHAR(), 1.5);
 }
 

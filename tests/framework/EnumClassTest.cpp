@@ -15,7 +15,7 @@
 #include "framework/OsType.hpp"
 #include "framework/SoundLibraries.hpp"
 #include "framework/VelmoraEnum.hpp"
-#include "shell/DayOfTheWeek.hpp"
+#include "userdata/DayOfTheWeek.hpp"
 #include "shell/VPT.hpp"
 
 using framework::Locale;
@@ -123,7 +123,7 @@ TEST(EnumClass, ValuesAreComparedByIdentity) {
 template <class T>
 class EveryEnumClass : public ::testing::Test {};
 using EnumClasses =
-    ::testing::Types<Locale, framework::OsType, framework::LaunchType, shell::VPT, shell::DayOfTheWeek,
+    ::testing::Types<Locale, framework::OsType, framework::LaunchType, shell::VPT, userdata::DayOfTheWeek,
                      framework::BgmLibraryKey, framework::SeLibraryKey, Pose>;
 TYPED_TEST_SUITE(EveryEnumClass, EnumClasses);
 
@@ -145,10 +145,10 @@ TYPED_TEST(EveryEnumClass, OrdinalsAreListPositionsAndNamesFindTheirValue) {
 
 TEST(EnumClass, DeclarationOrderAndDataOfTheRealClasses) {
     EXPECT_EQ(namesOf<framework::OsType>(), (std::vector<std::string>{"IOS", "ANDROID", "OTHER"}));
-    EXPECT_EQ(namesOf<shell::DayOfTheWeek>(),
+    EXPECT_EQ(namesOf<userdata::DayOfTheWeek>(),
               (std::vector<std::string>{"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY",
                                         "SATURDAY"}));
-    for (const auto* day : shell::DayOfTheWeek::values())
+    for (const auto* day : userdata::DayOfTheWeek::values())
         EXPECT_EQ(day->code, std::to_string(day->ordinal())) << day->name();
     EXPECT_EQ(namesOf<framework::BgmLibraryKey>(),
               (std::vector<std::string>{"IN_GAME", "MENU", "CLEAR", "NONE"}));

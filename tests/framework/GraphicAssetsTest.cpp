@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "actionkit/Scr.hpp"
-#include "framework/GraphicAssets.hpp"
+#include "actionkit/GraphicAssets.hpp"
 #include "framework/SystemRootScene.hpp"
 #include "framework/TreeLoaderExt.hpp"
 

@@ -8,7 +8,7 @@
 
 #include "actionkit/SectionProp.hpp"
 #include "framework/InOutManagerFP.hpp"
-#include "framework/QodImageFP.hpp"
+#include "actionkit/QodImageFP.hpp"
 #include "platform/engine/HeadlessDriver.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"

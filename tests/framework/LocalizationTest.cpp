@@ -11,7 +11,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/Label.hpp"
 #include "shell/ViewManager.hpp"
-#include "stages/AppSettings.hpp"
+#include "catalogue/AppSettings.hpp"
 
 using namespace framework;
 using namespace platform;
@@ -21,7 +21,7 @@ namespace {
 struct LocaleGuard {
     ~LocaleGuard() {
         Const::setLocale(nullptr);
-        stages::AppSettings::forceJPN = true;
+        catalogue::AppSettings::forceJPN = true;
         Const::setSystemLanguage(SystemLanguage::Japanese);
     }
 };
@@ -69,7 +69,7 @@ TEST(Locales, FromTheSystemLanguage) {
         {SystemLanguage::English, false, &Locale::EN},
     };
     for (auto& c : cases) {
-        stages::AppSettings::forceJPN = c.forceJPN;
+        catalogue::AppSettings::forceJPN = c.forceJPN;
         EXPECT_EQ(Locales::locale(c.language), c.expected);
     }
 }

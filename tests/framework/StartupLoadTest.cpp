@@ -12,8 +12,8 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/Label.hpp"
 #include "shell/ViewParam.hpp"
-#include "stages/AppSettings.hpp"
-#include "stages/AppStageCategory.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStageCategory.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/User.hpp"
 
@@ -45,10 +45,10 @@ struct FakeSaveManager : userdata::SaveManager {
         co_await nextFrame();
         cb("20261226120000");
     }
-    Task getServerDayOfTheWeek(std::function<void(const shell::DayOfTheWeek*)> cb) override {
+    Task getServerDayOfTheWeek(std::function<void(const userdata::DayOfTheWeek*)> cb) override {
         steps.push_back("day of the week");
         co_await nextFrame();
-        cb(&shell::DayOfTheWeek::SATURDAY);
+        cb(&userdata::DayOfTheWeek::SATURDAY);
     }
 };
 
@@ -81,7 +81,7 @@ protected:
         TreeLoaderExt::PARALLEL_MAX_COUNT = 50;
         QodSystem::MENUDATA_LOAD_PROGRESS_MAX = 9999;
         QodSystem::FIGHTDATA_LOAD_PROGRESS_MAX = 9999;
-        stages::AppStageCategory::stageCategories.reset();
+        catalogue::AppStageCategory::stageCategories.reset();
 
         auto& rootObj = scene.createObject("QodSystem");
         rootObj.setTag("QodSystem");
@@ -100,8 +100,8 @@ protected:
     }
     void TearDown() override {
         TreeLoaderExt::PARALLEL_MAX_COUNT = savedLimit;
-        stages::AppStageCategory::stageCategories.reset();
-        stages::AppSettings::WaitingWhenLoad = false;
+        catalogue::AppStageCategory::stageCategories.reset();
+        catalogue::AppSettings::WaitingWhenLoad = false;
         Log::setEnabled(true);
     }
     // Starts the load on the view manager, as the title task does.
@@ -109,12 +109,12 @@ protected:
         scene.finishBuild();
         return viewManager->startTask(qod->load());
     }
-    static std::shared_ptr<stages::AppStageCategoryList> catalogue(std::vector<int> stageCounts) {
-        auto list = std::make_shared<stages::AppStageCategoryList>();
+    static std::shared_ptr<catalogue::AppStageCategoryList> catalogue(std::vector<int> stageCounts) {
+        auto list = std::make_shared<catalogue::AppStageCategoryList>();
         for (int n : stageCounts) {
-            auto c = std::make_shared<stages::AppStageCategory>();
-            c->stages = std::make_shared<stages::AppStageList>();
-            for (int i = 0; i < n; ++i) c->stages->push_back(std::make_shared<stages::AppStage>());
+            auto c = std::make_shared<catalogue::AppStageCategory>();
+            c->stages = std::make_shared<catalogue::AppStageList>();
+            for (int i = 0; i < n; ++i) c->stages->push_back(std::make_shared<catalogue::AppStage>());
             list->push_back(c);
         }
         return list;
@@ -146,7 +146,7 @@ TEST_F(StartupLoadTest, TheStepsRunInOrderAndTheLimitMovesFromFiftyToTheRemoteVa
                          "network reload",
                      }))
         << "the reload is started but not waited for";
-    EXPECT_EQ(viewParam->lotteryDayOfTheWeek, &shell::DayOfTheWeek::SATURDAY);
+    EXPECT_EQ(viewParam->lotteryDayOfTheWeek, &userdata::DayOfTheWeek::SATURDAY);
     EXPECT_TRUE(qod->hadInitialized);
     EXPECT_TRUE(qod->targetFrameRateInitialized);
     EXPECT_TRUE(qod->iisLoaded());
@@ -183,7 +183,7 @@ TEST_F(StartupLoadTest, TheTreeLogsEachPhaseAgainstItsOwnMaximum) {
 }
 
 TEST_F(StartupLoadTest, WaitsForTheReloadOnlyWhenTheEditionSaysSo) {
-    stages::AppSettings::WaitingWhenLoad = true;
+    catalogue::AppSettings::WaitingWhenLoad = true;
     TaskHandle h = startLoad();
     driver.run(40);
     EXPECT_TRUE(h.running());
@@ -216,14 +216,14 @@ TEST_F(StartupLoadTest, ProgressRisesByFifthsToAHundredAndNeverAbove) {
 TEST_F(StartupLoadTest, TheDataReadyGate) {
     startLoad();
     EXPECT_FALSE(qod->menuDataLoadComplete()) << "tree still running";
-    stages::AppStageCategory::stageCategories = catalogue({3});
+    catalogue::AppStageCategory::stageCategories = catalogue({3});
     EXPECT_FALSE(qod->menuDataLoadComplete()) << "tree still running, even with a catalogue";
     driver.run(40);
     ASSERT_TRUE(qod->loadingProcessTree->completed);
 
     struct Case {
         const char* what;
-        std::shared_ptr<stages::AppStageCategoryList> list;
+        std::shared_ptr<catalogue::AppStageCategoryList> list;
         bool ready;
     };
     auto firstNull = catalogue({2});
@@ -240,7 +240,7 @@ TEST_F(StartupLoadTest, TheDataReadyGate) {
         {"only the first counts", catalogue({1, 0}), true},
     };
     for (auto& c : cases) {
-        stages::AppStageCategory::stageCategories = c.list;
+        catalogue::AppStageCategory::stageCategories = c.list;
         EXPECT_EQ(qod->menuDataLoadComplete(), c.ready) << c.what;
     }
 }

@@ -27,7 +27,7 @@
 #include "shell/TapEffect.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
-#include "stages/AppStageCategory.hpp"
+#include "catalogue/AppStageCategory.hpp"
 #include "userdata/User.hpp"
 
 using namespace platform;
@@ -58,9 +58,9 @@ protected:
     void SetUp() override {
         scene.setService<AudioDevice>(&device);
         scene.setService<StoredSettings>(&settings);
-        stages::AppStageCategory::stageCategories.reset();
+        catalogue::AppStageCategory::stageCategories.reset();
     }
-    void TearDown() override { stages::AppStageCategory::stageCategories.reset(); }
+    void TearDown() override { catalogue::AppStageCategory::stageCategories.reset(); }
 
     AudioManager& addAudioManager() {
         auto& obj = scene.createObject("AudioManager");
@@ -88,11 +88,11 @@ protected:
         }
     }
     void completeMenuData() {
-        auto category = std::make_shared<stages::AppStageCategory>();
-        category->stages = std::make_shared<stages::AppStageList>();
-        category->stages->push_back(std::make_shared<stages::AppStage>());
-        stages::AppStageCategory::stageCategories = std::make_shared<stages::AppStageCategoryList>();
-        stages::AppStageCategory::stageCategories->push_back(category);
+        auto category = std::make_shared<catalogue::AppStageCategory>();
+        category->stages = std::make_shared<catalogue::AppStageList>();
+        category->stages->push_back(std::make_shared<catalogue::AppStage>());
+        catalogue::AppStageCategory::stageCategories = std::make_shared<catalogue::AppStageCategoryList>();
+        catalogue::AppStageCategory::stageCategories->push_back(category);
         ASSERT_TRUE(qod->menuDataLoadComplete());
     }
     AudioSource& music() { return device.music(); }

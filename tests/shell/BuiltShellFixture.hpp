@@ -33,13 +33,13 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/UiTree.hpp"
 #include "shell/PersistentView.hpp"
-#include "shell/ShellScene.hpp"
-#include "shell/TutorialPhase.hpp"
+#include "shell/ShellWidgets.hpp"
+#include "userdata/TutorialPhase.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "stages/AppSettings.hpp"
-#include "stages/AppStageCategory.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStageCategory.hpp"
 #include "userdata/RemoteProperty.hpp"
 #include "userdata/User.hpp"
 
@@ -141,8 +141,8 @@ public:
         framework::Const::setSystemLanguage(platform::SystemLanguage::Japanese);
         userdata::RemoteProperty::reset();
         // The shell's tests drive the catalogue themselves; the real reload is put back after.
-        editionReload_ = stages::AppSettings::NETWORK_RELOAD_TASK;
-        stages::AppSettings::NETWORK_RELOAD_TASK = nullptr;
+        editionReload_ = catalogue::AppSettings::NETWORK_RELOAD_TASK;
+        catalogue::AppSettings::NETWORK_RELOAD_TASK = nullptr;
         scene.setService<platform::StoredSettings>(&settings);
         scene.setService<platform::Sleeper>(&sleeper);
         scene.setService<platform::AudioDevice>(&audio);
@@ -160,8 +160,8 @@ public:
         qod = shell.qod;
     }
     ~BuiltShellFixture() override {
-        stages::AppStageCategory::stageCategories.reset();
-        stages::AppSettings::NETWORK_RELOAD_TASK = editionReload_;
+        catalogue::AppStageCategory::stageCategories.reset();
+        catalogue::AppSettings::NETWORK_RELOAD_TASK = editionReload_;
         userdata::RemoteProperty::reset();
         framework::Const::setLocale(&framework::Locale::JA);
     }
@@ -171,23 +171,23 @@ public:
         auto u = std::make_shared<userdata::User>();
         u->identity.userId = "4455607";
         u->identity.name = "Hanako";
-        if (ended) u->history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
+        if (ended) u->history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE;
         qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, u);
         return u;
     }
     // The catalogue: one category "k" holding `stageCount` stages "k.1"...
     static void setCatalogue(int stageCount) {
-        auto category = std::make_shared<stages::AppStageCategory>();
+        auto category = std::make_shared<catalogue::AppStageCategory>();
         category->categoryKey = "k";
-        category->stages = std::make_shared<stages::AppStageList>();
+        category->stages = std::make_shared<catalogue::AppStageList>();
         for (int i = 1; i <= stageCount; ++i) {
-            auto stage = std::make_shared<stages::AppStage>();
+            auto stage = std::make_shared<catalogue::AppStage>();
             stage->stageId = "k." + std::to_string(i);
             stage->categoryKey = "k";
             category->stages->push_back(stage);
         }
-        stages::AppStageCategory::stageCategories = std::make_shared<stages::AppStageCategoryList>();
-        stages::AppStageCategory::stageCategories->push_back(category);
+        catalogue::AppStageCategory::stageCategories = std::make_shared<catalogue::AppStageCategoryList>();
+        catalogue::AppStageCategory::stageCategories->push_back(category);
     }
     // The loading tree done and a catalogue whose first category has a stage.
     void completeMenuData() {
@@ -264,7 +264,7 @@ public:
     framework::QodSystem* qod = nullptr;
 
 private:
-    stages::AppSettings::ReloadTask editionReload_;
+    catalogue::AppSettings::ReloadTask editionReload_;
 };
 
 }  // namespace builtshell

@@ -9,33 +9,33 @@
 #include "platform/render/SdlRenderer.hpp"
 #include "platform/services/ImageCodec.hpp"
 #include "platform/ui/UiTree.hpp"
-#include "shell/SpriteLib.hpp"
+#include "framework/SpriteLib.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageCategoryListPage.hpp"
-#include "stages/AppStageCategoryTabType.hpp"
-#include "stages/AppStageGenre.hpp"
+#include "catalogue/AppStageCategoryTabType.hpp"
+#include "catalogue/AppStageGenre.hpp"
 #include "stages/AppStageSelect.hpp"
 #include "stages/SelectOneMenuPrefab.hpp"
 #include "stages/SelectOneMenuUnitPrefab.hpp"
-#include "stages/SortTypes.hpp"
+#include "catalogue/SortTypes.hpp"
 #include "userdata/AppLocalOnlySave.hpp"
 
 namespace builtshell {
 namespace {
 
 using shell::VPT;
-using stages::AppStageCategory;
+using catalogue::AppStageCategory;
 using stages::AppStageCategoryDetailPrefab;
-using stages::AppStageCategoryTabType;
-using stages::CategoryViewType;
+using catalogue::AppStageCategoryTabType;
+using catalogue::CategoryViewType;
 
 std::shared_ptr<AppStageCategory> category(const std::string& key, int stageCount,
                                            std::string creator = "official", std::string name = "",
                                            std::string genre = "国") {
     auto c = std::make_shared<AppStageCategory>(key, name.empty() ? "名前" + key : name, genre, 1, creator,
-                                                &stages::AppStageCategoryPublishState::UPLOADED);
+                                                &catalogue::AppStageCategoryPublishState::UPLOADED);
     for (int i = 1; i <= stageCount; ++i) {
-        auto s = std::make_shared<stages::AppStage>(
+        auto s = std::make_shared<catalogue::AppStage>(
             key + "." + std::to_string(i),
             framework::Lstrings::en("ステージ" + std::to_string(i), "Stage " + std::to_string(i)), 100);
         s->categoryKey = key;
@@ -51,9 +51,9 @@ protected:
         user = setUser(true);
         user->config.tutorialOpened = true;
         qod->loadingProcessTree->completed = true;
-        AppStageCategory::stageGenres = {std::make_shared<stages::AppStageGenre>("動物", "01_Animal", 1),
-                                         std::make_shared<stages::AppStageGenre>("国", "02_Country", 1),
-                                         stages::AppStageGenre::otherGenre()};
+        AppStageCategory::stageGenres = {std::make_shared<catalogue::AppStageGenre>("動物", "01_Animal", 1),
+                                         std::make_shared<catalogue::AppStageGenre>("国", "02_Country", 1),
+                                         catalogue::AppStageGenre::otherGenre()};
     }
     ~CategoryListPageTest() override { AppStageCategory::stageGenres.clear(); }
 
@@ -61,7 +61,7 @@ protected:
         return component<stages::AppStageCategoryListPage>(vm->clStageCategorySel);
     }
     void catalogue(std::vector<std::shared_ptr<AppStageCategory>> list) {
-        AppStageCategory::stageCategories = std::make_shared<stages::AppStageCategoryList>(list);
+        AppStageCategory::stageCategories = std::make_shared<catalogue::AppStageCategoryList>(list);
     }
     // n official categories "c0".."c{n-1}" of one stage each.
     void officialCategories(int n) {
@@ -227,17 +227,17 @@ TEST_F(CategoryListPageTest, TheGenreMenuFiltersByGenreObjectsAndUnknownGenresFa
 TEST_F(CategoryListPageTest, TheFrameAndProgressFollowTheClearedShare) {
     struct Case {
         int stages, cleared;
-        std::shared_ptr<platform::Sprite> shell::SpriteLib::*frame;
+        std::shared_ptr<platform::Sprite> framework::SpriteLib::*frame;
         const char* progress;
         bool checked;
     } cases[] = {
-        {3, 3, &shell::SpriteLib::frameRainbow, "クリア済み", true},
-        {3, 2, &shell::SpriteLib::frameGold, "挑戦中", false},
-        {3, 1, &shell::SpriteLib::frameSilver, "挑戦中", false},
-        {4, 1, &shell::SpriteLib::frameBronze, "挑戦中", false},
-        {3, 0, &shell::SpriteLib::frameNormalBlue, "挑戦前", false},
+        {3, 3, &framework::SpriteLib::frameRainbow, "クリア済み", true},
+        {3, 2, &framework::SpriteLib::frameGold, "挑戦中", false},
+        {3, 1, &framework::SpriteLib::frameSilver, "挑戦中", false},
+        {4, 1, &framework::SpriteLib::frameBronze, "挑戦中", false},
+        {3, 0, &framework::SpriteLib::frameNormalBlue, "挑戦前", false},
         // No stages: no share to compute, the plain frame, and counted as all cleared.
-        {0, 0, &shell::SpriteLib::frameNormalBlue, "クリア済み", true},
+        {0, 0, &framework::SpriteLib::frameNormalBlue, "クリア済み", true},
     };
     vp->selectedAppStageCategoryTab = &AppStageCategoryTabType::OFFICIAL;
     for (const Case& c : cases) {
@@ -259,7 +259,7 @@ TEST_F(CategoryListPageTest, CardsShowCountsPointsPictureAndPublishState) {
     official->clearedCount = 4;
     official->imageSprite = qod->spriteLib->noImage;
     auto mine = category("mine", 0, user->identity.userId);
-    mine->publishState = &stages::AppStageCategoryPublishState::LOCAL;
+    mine->publishState = &catalogue::AppStageCategoryPublishState::LOCAL;
     mine->downloadCount = 2;
     mine->imageSprite = qod->spriteLib->frameGold;
     catalogue({official, mine});
@@ -284,7 +284,7 @@ TEST_F(CategoryListPageTest, CardsShowCountsPointsPictureAndPublishState) {
     EXPECT_TRUE(m.notOfficialOnly->activeSelf());
     EXPECT_TRUE(m.publishIcon->gameObject().activeSelf());
     EXPECT_EQ(m.publishText->text(), "未公開");
-    EXPECT_EQ(m.publishIcon->color, stages::AppStageCategoryPublishState::LOCAL.color);
+    EXPECT_EQ(m.publishIcon->color, catalogue::AppStageCategoryPublishState::LOCAL.color);
     EXPECT_EQ(m.pointText->text(),
               "ダウンロード人数が5人以上になると<br>ポイントがゲットできるようになります")
         << "no points without five downloads";

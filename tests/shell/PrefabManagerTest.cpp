@@ -26,11 +26,11 @@
 #include "shell/VelmoraPage.hpp"
 #include "stages/AppAvatarUnitPrefab.hpp"
 #include "stages/AppResumeDataPrefab.hpp"
-#include "stages/AppStage.hpp"
+#include "catalogue/AppStage.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageIconPrefab.hpp"
 #include "stages/SelectOneMenuUnitPrefab.hpp"
-#include "stages/crossword/CwWordFrame.hpp"
+#include "catalogue/crossword/CwWordFrame.hpp"
 #include "stages/crossword/CwWordFramePrefab.hpp"
 #include "userdata/Friend.hpp"
 #include "userdata/RankingTypeForUser.hpp"
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](PrefabManagerTest& t, Vec3 p) -> platform::Component& {
                       // A null stage hides its icon, so a bare one is placed here.
                       return t.pm->instantiateStageIcon(nullptr, *t.list,
-                                                        std::make_shared<stages::AppStage>(), p);
+                                                        std::make_shared<catalogue::AppStage>(), p);
                   },
                   [](PrefabManagerTest& t) -> platform::Component* { return t.pm->appStageIconPrefab.get(); },
                   {150, -143, 0},
@@ -168,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"CrosswordCell",
                   [](PrefabManagerTest& t, Vec3 p) -> platform::Component& {
                       // A cell widget bound to no cell switches itself off; this one has a cell.
-                      auto grid = std::make_shared<stages::CwWordFrameList>();
+                      auto grid = std::make_shared<catalogue::CwWordFrameList>();
                       return t.pm->instantiateCwWordFrame(t.page, *t.list,
-                                                          stages::CwWordFrame::make("ア", "", grid, 0, 0), p);
+                                                          catalogue::CwWordFrame::make("ア", "", grid, 0, 0), p);
                   },
                   [](PrefabManagerTest& t) -> platform::Component* { return t.pm->cwWordFramePrefab.get(); },
                   {-300, 200, 0},

@@ -25,12 +25,12 @@
 #include "shell/AudioManager.hpp"
 #include "shell/FadeManager.hpp"
 #include "shell/PersistentView.hpp"
-#include "shell/TutorialPhase.hpp"
+#include "userdata/TutorialPhase.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "stages/crossword/CwResumeData.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
 #include "userdata/User.hpp"
 
 namespace shelltest {
@@ -101,7 +101,7 @@ public:
         user->asset.friendWinPoint = 12;
     }
     ~ShellFixture() override {
-        stages::AppStageCategory::stageCategories.reset();
+        catalogue::AppStageCategory::stageCategories.reset();
         framework::Const::setLocale(&framework::Locale::JA);
     }
 
@@ -118,14 +118,14 @@ public:
     // The loading tree done and a catalogue whose first category has a stage.
     void completeMenuData() {
         qod->loadingProcessTree->completed = true;
-        auto category = std::make_shared<stages::AppStageCategory>();
+        auto category = std::make_shared<catalogue::AppStageCategory>();
         category->categoryKey = "k";
-        category->stages = std::make_shared<stages::AppStageList>();
-        auto stage = std::make_shared<stages::AppStage>();
+        category->stages = std::make_shared<catalogue::AppStageList>();
+        auto stage = std::make_shared<catalogue::AppStage>();
         stage->stageId = "k.1";
         category->stages->push_back(stage);
-        stages::AppStageCategory::stageCategories = std::make_shared<stages::AppStageCategoryList>();
-        stages::AppStageCategory::stageCategories->push_back(category);
+        catalogue::AppStageCategory::stageCategories = std::make_shared<catalogue::AppStageCategoryList>();
+        catalogue::AppStageCategory::stageCategories->push_back(category);
     }
     void endTutorial() { user->history.currentTutorialPhase = &TutorialPhase::PHASE_99_ALLDONE; }
 

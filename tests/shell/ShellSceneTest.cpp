@@ -27,11 +27,11 @@
 #include "platform/ui/UiTree.hpp"
 #include "shell/AudioManager.hpp"
 #include "shell/PersistentView.hpp"
-#include "shell/ShellScene.hpp"
+#include "shell/ShellWidgets.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "stages/AppStageCategory.hpp"
+#include "catalogue/AppStageCategory.hpp"
 #include "userdata/User.hpp"
 
 using namespace platform;
@@ -176,11 +176,11 @@ TEST_F(ShellSceneTest, ScreenshotOfAPageUnderTheLoadingOverlayAndTheNetworkError
     user->growth.rank = 7;
     shell.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
     shell.qod->loadingProcessTree->completed = true;
-    auto category = std::make_shared<stages::AppStageCategory>();
-    category->stages = std::make_shared<stages::AppStageList>();
-    category->stages->push_back(std::make_shared<stages::AppStage>());
-    stages::AppStageCategory::stageCategories = std::make_shared<stages::AppStageCategoryList>();
-    stages::AppStageCategory::stageCategories->push_back(category);
+    auto category = std::make_shared<catalogue::AppStageCategory>();
+    category->stages = std::make_shared<catalogue::AppStageList>();
+    category->stages->push_back(std::make_shared<catalogue::AppStage>());
+    catalogue::AppStageCategory::stageCategories = std::make_shared<catalogue::AppStageCategoryList>();
+    catalogue::AppStageCategory::stageCategories->push_back(category);
     changePage(&VPT::MAIN_MENU);
     shell.viewParam->commonUpdates();
     EXPECT_EQ(shell.viewParam->userNameText->text(), "はなこ");

@@ -6,23 +6,23 @@
 #include <filesystem>
 
 #include "BuiltShellFixture.hpp"
-#include "framework/TamvoksStages.hpp"
+#include "catalogue/TamvoksStages.hpp"
 #include "platform/services/ImageCodec.hpp"
 #include "platform/ui/Button.hpp"
 #include "stages/AppStageDetailPrefab.hpp"
 #include "stages/AppStageSelect.hpp"
 #include "stages/CategoryDetailOpenable.hpp"
 #include "stages/crossword/CwCategoryUpload.hpp"
-#include "stages/crossword/CwStage.hpp"
-#include "stages/crossword/CwStageCategory.hpp"
+#include "catalogue/crossword/CwStage.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "userdata/AdsenseType.hpp"
 
 namespace builtshell {
 namespace {
 
-using stages::AppStageCategory;
-using stages::CwStageCategory;
-using PS = stages::AppStageCategoryPublishState;
+using catalogue::AppStageCategory;
+using catalogue::CwStageCategory;
+using PS = catalogue::AppStageCategoryPublishState;
 
 const std::string kDownloadNg = "ダウンロードできませんでした。<br>ネットワーク状況をご確認ください。";
 const std::string kUploadNg = "アップロードできませんでした。<br>ネットワーク状況をご確認ください。";
@@ -54,7 +54,7 @@ protected:
         qod->loadingProcessTree->completed = true;
         platform::GameObject* pages = vm->clStageCategorySel->parent();
         fixture.dialog = &stages::AppStageSelect::install(scene, *pages, qod);
-        AppStageCategory::stageCategories = std::make_shared<stages::AppStageCategoryList>();
+        AppStageCategory::stageCategories = std::make_shared<catalogue::AppStageCategoryList>();
     }
     ~StageActionsTest() override {
         AppStageCategory::stageCategories.reset();
@@ -67,10 +67,10 @@ protected:
         c->words = "いぬ;ねこ";
         c->addWords = "とら";
         for (int i = 1; i <= stageCount; ++i) {
-            auto s = std::make_shared<stages::CwStage>(c, "0" + std::to_string(i) + ",0:0:f:ア");
+            auto s = std::make_shared<catalogue::CwStage>(c, "0" + std::to_string(i) + ",0:0:f:ア");
             c->stages->push_back(s);
         }
-        framework::Tamvoks::createChain(*c->stages, c);
+        catalogue::Tamvoks::createChain(*c->stages, c);
         return c;
     }
     std::string own(const std::string& key) const { return user->identity.userId + "_" + key; }

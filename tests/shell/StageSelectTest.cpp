@@ -5,40 +5,40 @@
 #include <filesystem>
 
 #include "BuiltShellFixture.hpp"
-#include "framework/TamvoksStages.hpp"
+#include "catalogue/TamvoksStages.hpp"
 #include "platform/render/SdlRenderer.hpp"
 #include "platform/services/ImageCodec.hpp"
 #include "platform/ui/UiTree.hpp"
 #include "shell/SelectableButton.hpp"
-#include "shell/SpriteLib.hpp"
-#include "stages/AppSettings.hpp"
+#include "framework/SpriteLib.hpp"
+#include "catalogue/AppSettings.hpp"
 #include "stages/AppStageCategoryListPage.hpp"
 #include "stages/AppStageDetailPrefab.hpp"
 #include "stages/AppStageIconPrefab.hpp"
 #include "stages/AppStageSelect.hpp"
 #include "stages/CategoryDetailOpenable.hpp"
 #include "stages/crossword/CwFieldPrefab.hpp"
-#include "stages/crossword/CwResumeData.hpp"
-#include "stages/crossword/CwStage.hpp"
-#include "stages/crossword/CwStageCategory.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
+#include "catalogue/crossword/CwStage.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 
 namespace builtshell {
 namespace {
 
 using shell::VPT;
-using stages::AppStageCategory;
+using catalogue::AppStageCategory;
 
 std::shared_ptr<AppStageCategory> chained(const std::string& key, int stageCount) {
     auto c = std::make_shared<AppStageCategory>(key, "名前" + key, "国", 1, "official",
-                                                &stages::AppStageCategoryPublishState::UPLOADED);
+                                                &catalogue::AppStageCategoryPublishState::UPLOADED);
     for (int i = 1; i <= stageCount; ++i) {
-        auto s = std::make_shared<stages::AppStage>(
+        auto s = std::make_shared<catalogue::AppStage>(
             key + "." + std::to_string(i),
             framework::Lstrings::en("ステージ" + std::to_string(i), "Stage " + std::to_string(i)), 100);
         s->categoryKey = key;
         c->stages->push_back(s);
     }
-    framework::Tamvoks::createChain(*c->stages, c);
+    catalogue::Tamvoks::createChain(*c->stages, c);
     return c;
 }
 
@@ -54,7 +54,7 @@ protected:
     }
     stages::AppStageSelect& dialog() { return *list()._stageSelectDialog; }
     void open(const std::shared_ptr<AppStageCategory>& c) {
-        AppStageCategory::stageCategories = std::make_shared<stages::AppStageCategoryList>(1, c);
+        AppStageCategory::stageCategories = std::make_shared<catalogue::AppStageCategoryList>(1, c);
         if (!vm->clStageCategorySel->activeSelf()) showPage(&VPT::APP_STAGE_CATEGORY_SEL);
         stages::CategoryDetailOpenables::openDetail(&list(), c, vp);
     }
@@ -144,7 +144,7 @@ TEST_F(StageSelectTest, IconsShowClearsLocksAndTheAllClearedBannerOnce) {
     dialog().pageUpdate();
     EXPECT_FALSE(dialog().allstageCleared->activeSelf()) << "only on the first redraw";
     // A new stage makes it incomplete: the key goes, and comes back with the banner.
-    auto extra = std::make_shared<stages::AppStage>("k.4", framework::Lstrings::en("4", "4"), 100);
+    auto extra = std::make_shared<catalogue::AppStage>("k.4", framework::Lstrings::en("4", "4"), 100);
     c->stages->push_back(extra);
     dialog().pageUpdate();
     EXPECT_TRUE(user->appHistory.allStageClearedCategoryKeys.empty());
@@ -157,7 +157,7 @@ TEST_F(StageSelectTest, TheGoButtonStoresTheStageClearsTheResumeSlotAndChangesTo
     auto c = chained("k", 3);
     user->appHistory.clearedStageIds = {"k.1"};
     open(c);
-    vp->appResumeData = std::make_shared<stages::CwResumeData>();
+    vp->appResumeData = std::make_shared<catalogue::CwResumeData>();
     auto& icon = *dialog().stageMatrixGo[0][1];
     clickButton(icon.gameObject(), "iconImage");
     driver.step();
@@ -205,15 +205,15 @@ namespace {
 
 TEST_F(StageSelectTest, TheDetailPanelPreviewsTheCrosswordStagesEmptyGrid) {
     namespace T = framework::Tamvoks;
-    auto c = std::dynamic_pointer_cast<stages::CwStageCategory>(
-        T::toCategory(stages::AppSettings::builtInCategoryMaster()[0]));
+    auto c = std::dynamic_pointer_cast<catalogue::CwStageCategory>(
+        T::toCategory(catalogue::AppSettings::builtInCategoryMaster()[0]));
     ASSERT_TRUE(c);
-    *c->stages = T::toStages(stages::AppSettings::builtInStages().get("official_country"), c);
+    *c->stages = T::toStages(catalogue::AppSettings::builtInStages().get("official_country"), c);
     T::createChain(*c->stages, c);
     open(c);
     auto* panel = dynamic_cast<stages::CwStageDetailPrefab*>(dialog().stageDetailPrefab.get());
     ASSERT_NE(panel, nullptr);
-    auto stage = std::dynamic_pointer_cast<stages::CwStage>(panel->appStage);
+    auto stage = std::dynamic_pointer_cast<catalogue::CwStage>(panel->appStage);
     ASSERT_TRUE(stage);
     ASSERT_TRUE(panel->fieldPrefab);
     EXPECT_EQ(panel->fieldPrefab->cwField, stage->emptyCwField());

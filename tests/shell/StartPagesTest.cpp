@@ -9,7 +9,7 @@
 #include "platform/ui/InputField.hpp"
 #include "shell/TitlePage.hpp"
 #include "shell/UserInitDialog.hpp"
-#include "stages/crossword/CwResumeData.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
 
 namespace builtshell {
 namespace {
@@ -69,7 +69,7 @@ TEST_F(StartPagesTest, ABackupRecordOpensTheResumeDialogOnEveryTitleRedraw) {
     showPage(&VPT::TITLE);
     EXPECT_FALSE(pv->backupResumeDialog->activeSelf()) << "no backup, no dialog";
 
-    u->appHistory.backupResume = std::make_shared<stages::CwResumeData>();
+    u->appHistory.backupResume = std::make_shared<catalogue::CwResumeData>();
     u->appHistory.backupResume->clStageKey = "k.1";
     redraw();
     EXPECT_TRUE(pv->backupResumeDialog->activeSelf());

@@ -8,7 +8,7 @@
 namespace builtshell {
 namespace {
 
-using shell::TutorialPhase;
+using userdata::TutorialPhase;
 using shell::VPT;
 
 class TutorialTest : public BuiltShellFixture {

@@ -14,7 +14,7 @@
 #include "framework/Locale.hpp"
 #include "platform/services/MemoryClipboard.hpp"
 #include "platform/services/SocialShare.hpp"
-#include "stages/crossword/CwResumeData.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
 #include "userdata/RemoteProperty.hpp"
 
 namespace builtshell {
@@ -32,12 +32,12 @@ constexpr const char* kOfflineEn = "Failed to download. <br> Please check the ne
 class ReloadTasksTest : public BuiltShellFixture {
 protected:
     ReloadTasksTest() {
-        stages::AppSettings::NETWORK_RELOAD_TASK = [this](std::function<void(bool)> success,
+        catalogue::AppSettings::NETWORK_RELOAD_TASK = [this](std::function<void(bool)> success,
                                                           framework::QodSystem*) -> Task {
             return reload(std::move(success));
         };
     }
-    ~ReloadTasksTest() override { stages::AppSettings::WaitingWhenLoad = false; }
+    ~ReloadTasksTest() override { catalogue::AppSettings::WaitingWhenLoad = false; }
 
     Task reload(std::function<void(bool)> success) {
         ++runs;
@@ -120,7 +120,7 @@ TEST_F(ReloadTasksTest, AReloadAskedForWhileOneRunsDoesNothing) {
 }
 
 TEST_F(ReloadTasksTest, AnEditionThatWaitsForTheReloadRunsItUnderTheLoadingOverlay) {
-    stages::AppSettings::WaitingWhenLoad = true;
+    catalogue::AppSettings::WaitingWhenLoad = true;
     released = false;
     vm->networkReload();
     driver.step();
@@ -134,7 +134,7 @@ TEST_F(ReloadTasksTest, AnEditionThatWaitsForTheReloadRunsItUnderTheLoadingOverl
 // exception ends the task with the state left at CONNECTING, so every later
 // reload returns at once and the header shows "..." for good.
 TEST_F(ReloadTasksTest, AnEditionReloadThatThrowsEndsAsAFailedReload) {
-    stages::AppSettings::NETWORK_RELOAD_TASK = [this](std::function<void(bool)>,
+    catalogue::AppSettings::NETWORK_RELOAD_TASK = [this](std::function<void(bool)>,
                                                       framework::QodSystem*) -> Task {
         ++runs;
         co_await platform::nextFrame();
@@ -168,13 +168,13 @@ protected:
     std::shared_ptr<userdata::User> userWithBackup(const std::string& stageId) {
         auto u = setUser(true);
         u->config.tutorialOpened = true;
-        backup = std::make_shared<stages::CwResumeData>();
+        backup = std::make_shared<catalogue::CwResumeData>();
         backup->clStageKey = stageId;
         u->appHistory.backupResume = backup;
         vm->openBackupResumeDialog();
         return u;
     }
-    std::shared_ptr<stages::CwResumeData> backup;
+    std::shared_ptr<catalogue::CwResumeData> backup;
 };
 
 TEST_F(BackupResumeTest, TheBackedUpGameResumesOnceTheMenuDataAreComplete) {
@@ -187,7 +187,7 @@ TEST_F(BackupResumeTest, TheBackedUpGameResumesOnceTheMenuDataAreComplete) {
     qod->loadingProcessTree->completed = true;
     setCatalogue(2);
     ASSERT_TRUE(stepUntil([&] { return vm->currentPage == &VPT::APP_GAME; }, 30));
-    const auto& category = stages::AppStageCategory::stageCategories->front();
+    const auto& category = catalogue::AppStageCategory::stageCategories->front();
     EXPECT_EQ(vp->selectedAppStageCategory, category);
     EXPECT_EQ(vp->selectedAppStage(), category->stages->at(1));
     EXPECT_EQ(vp->appResumeData, backup);

@@ -221,7 +221,7 @@ TEST_F(ViewManagerTest, DialogOpenersWithConditions) {
     vm->openOtherMenuDialog();
     EXPECT_TRUE(vm->otherMenuDialog->activeSelf());
 
-    user->appHistory.backupResume = std::make_shared<stages::CwResumeData>();
+    user->appHistory.backupResume = std::make_shared<catalogue::CwResumeData>();
     vm->openBackupResumeDialog();
     vm->closeBackupResumeDialog();
     EXPECT_EQ(user->appHistory.backupResume, nullptr) << "closing forgets the backup even unresumed";
@@ -278,9 +278,9 @@ TEST_F(ViewManagerTest, LocaleFollowsTheSystemLanguageAndToggles) {
 TEST_F(ViewManagerTest, TheCategoryLayoutTogglesAndRedraws) {
     const int64_t count = vm->pageUpdateCount;
     vm->categoryViewTypeChange();
-    EXPECT_EQ(user->appHistory.categoryViewType, &stages::CategoryViewType::DETAIL_VIEW);
+    EXPECT_EQ(user->appHistory.categoryViewType, &catalogue::CategoryViewType::DETAIL_VIEW);
     vm->categoryViewTypeChange();
-    EXPECT_EQ(user->appHistory.categoryViewType, &stages::CategoryViewType::ICON_LIST);
+    EXPECT_EQ(user->appHistory.categoryViewType, &catalogue::CategoryViewType::ICON_LIST);
     EXPECT_EQ(vm->pageUpdateCount, count + 2);
 }
 

@@ -18,7 +18,7 @@ TEST_F(ViewParamTest, LoadAfterUserLoadedStampsTheRecordAndAllowsSaving) {
     user->identity.appVersion = 0;
     user->config.idfaAllowed = false;
     user->appHistory.resumeDatasKeyForSave = {"k.1"};
-    user->appHistory.resumeDatasValueForSave = {std::make_shared<stages::CwResumeData>()};
+    user->appHistory.resumeDatasValueForSave = {std::make_shared<catalogue::CwResumeData>()};
     completeMenuData();
     vp->loadAfterUserLoaded();
     EXPECT_EQ(user->identity.appVersion, framework::Const::appVersion);
@@ -31,11 +31,11 @@ TEST_F(ViewParamTest, LoadAfterUserLoadedStampsTheRecordAndAllowsSaving) {
 
 TEST_F(ViewParamTest, EachCategoryRemembersItsSelectedStageDefaultingToTheFirst) {
     auto category = [](const std::string& key) {
-        auto c = std::make_shared<stages::AppStageCategory>();
+        auto c = std::make_shared<catalogue::AppStageCategory>();
         c->categoryKey = key;
-        c->stages = std::make_shared<stages::AppStageList>();
+        c->stages = std::make_shared<catalogue::AppStageList>();
         for (int i = 1; i <= 3; ++i) {
-            auto s = std::make_shared<stages::AppStage>();
+            auto s = std::make_shared<catalogue::AppStage>();
             s->stageId = key + "." + std::to_string(i);
             c->stages->push_back(s);
         }

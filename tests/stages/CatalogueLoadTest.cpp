@@ -17,19 +17,19 @@
 #include "framework/TreeLoaderExt.hpp"
 #include "platform/services/ImageCodec.hpp"
 #include "platform/ui/Label.hpp"
-#include "shell/SpriteLib.hpp"
-#include "stages/AppSettings.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "stages/AppStageGenre.hpp"
+#include "framework/SpriteLib.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/AppStageGenre.hpp"
 #include "stages/crossword/CwCategoryUpload.hpp"
-#include "stages/crossword/CwStage.hpp"
-#include "stages/crossword/CwStageCategory.hpp"
+#include "catalogue/crossword/CwStage.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "userdata/CwLocalOnlySave.hpp"
 
 namespace {
 
-using stages::AppSettings;
-using stages::AppStageCategory;
+using catalogue::AppSettings;
+using catalogue::AppStageCategory;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kCountryLine = "official_country,国名,地名,15,official,UPLOADED";
@@ -42,7 +42,7 @@ class CatalogueLoadTest : public livetest::LiveServerTest {
 protected:
     void SetUp() override {
         LiveServerTest::SetUp();
-        auto& lib = scene.createObject("SpriteLib").addComponent<shell::SpriteLib>();
+        auto& lib = scene.createObject("SpriteLib").addComponent<framework::SpriteLib>();
         lib.noImage = platform::Sprite::whole(std::make_shared<platform::Texture>(4, 4));
         qod->spriteLib = &lib;
         qod->text = scene.createObject("log").addComponent<platform::Label>();
@@ -112,8 +112,8 @@ protected:
             if (c->categoryKey == key) return c;
         return nullptr;
     }
-    static std::shared_ptr<stages::CwStageCategory> cast(const std::shared_ptr<AppStageCategory>& c) {
-        return std::dynamic_pointer_cast<stages::CwStageCategory>(c);
+    static std::shared_ptr<catalogue::CwStageCategory> cast(const std::shared_ptr<AppStageCategory>& c) {
+        return std::dynamic_pointer_cast<catalogue::CwStageCategory>(c);
     }
     static Lines stageIds(const AppStageCategory& c) {
         Lines out;
@@ -163,7 +163,7 @@ TEST_F(CatalogueLoadTest, GenresComeFromTheServerFileOrTheBuiltInRowWithOtherLas
         Lines names;
         for (const auto& g : AppStageCategory::stageGenres) names.push_back(g->genreNameJpn);
         EXPECT_EQ(names, c.genres);
-        EXPECT_EQ(AppStageCategory::stageGenres.back(), stages::AppStageGenre::otherGenre());
+        EXPECT_EQ(AppStageCategory::stageGenres.back(), catalogue::AppStageGenre::otherGenre());
         EXPECT_EQ(vp->previousNetWorkCheckSuccess, c.fromServer);
         EXPECT_TRUE(logged("genre01"));
         EXPECT_TRUE(
@@ -262,7 +262,7 @@ TEST_F(CatalogueLoadTest, StagesComeFromTheBulkResultThenASingleFetchThenTheBuil
     // Chained: each stage is opened by the one before it, and knows its category.
     const auto& y = *held("official_y")->stages;
     EXPECT_TRUE(y[0]->availableFrom.empty());
-    EXPECT_EQ(y[1]->availableFrom, (stages::AppStageList{y[0]}));
+    EXPECT_EQ(y[1]->availableFrom, (catalogue::AppStageList{y[0]}));
     EXPECT_EQ(y[1]->category.lock(), held("official_y"));
 }
 
@@ -565,7 +565,7 @@ TEST_F(CatalogueLoadTest, APublishedCategoryLoadsBackFromTheServerAsItWasSent) {
               "QZ0000");
     auto mine = stagetest::cwCategory("4455607_fruits", "りんご;みかん", "4455607");
     mine->addWords = "いちご";
-    mine->publishState = &stages::AppStageCategoryPublishState::UPLOADED;
+    mine->publishState = &catalogue::AppStageCategoryPublishState::UPLOADED;
     stagetest::addStage(mine, kStage1);
     stagetest::addStage(mine, kStage2);
     using R = userdata::SaveManager::ResponseType;
@@ -587,7 +587,7 @@ TEST_F(CatalogueLoadTest, APublishedCategoryLoadsBackFromTheServerAsItWasSent) {
     EXPECT_EQ(cast(back)->words, "りんご;みかん");
     EXPECT_EQ(cast(back)->addWords, "いちご");
     EXPECT_EQ(stageIds(*back), stageIds(*mine));
-    EXPECT_EQ(back->publishState, &stages::AppStageCategoryPublishState::UPLOADED);
+    EXPECT_EQ(back->publishState, &catalogue::AppStageCategoryPublishState::UPLOADED);
     ASSERT_EQ(back->stages->size(), 2u);
     EXPECT_EQ((*back->stages)[1]->toEscapedLineString(), (*mine->stages)[1]->toEscapedLineString());
 }

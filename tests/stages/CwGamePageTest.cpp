@@ -11,10 +11,10 @@
 namespace gametest {
 namespace {
 
-using stages::CwResumeData;
-using stages::CwWordFrameForSave;
-using stages::CwWordFrameState;
-using stages::CwWordOkNgType;
+using catalogue::CwResumeData;
+using catalogue::CwWordFrameForSave;
+using catalogue::CwWordFrameState;
+using catalogue::CwWordOkNgType;
 using userdata::AdsenseType;
 
 using GamePageTest = GamePageFixture;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/Exceptions.hpp"
-#include "framework/TamvoksStages.hpp"
+#include "catalogue/TamvoksStages.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/engine/Clock.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -19,10 +19,10 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/services/Random.hpp"
-#include "stages/AppCategoryLevelType.hpp"
-#include "stages/crossword/CwAdminTool.hpp"
-#include "stages/crossword/CwExtentions.hpp"
-#include "stages/crossword/CwField.hpp"
+#include "catalogue/AppCategoryLevelType.hpp"
+#include "catalogue/crossword/CwAdminTool.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwField.hpp"
 #include "stages/crossword/CwFieldPrefab.hpp"
 
 namespace T = framework::Tamvoks;

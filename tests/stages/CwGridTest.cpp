@@ -11,13 +11,13 @@
 
 #include "framework/Exceptions.hpp"
 #include "framework/Json.hpp"
-#include "framework/TamvoksStages.hpp"
+#include "catalogue/TamvoksStages.hpp"
 #include "platform/engine/Log.hpp"
-#include "shell/SpriteLib.hpp"
-#include "stages/crossword/CwExtentions.hpp"
-#include "stages/crossword/CwField.hpp"
-#include "stages/crossword/CwResumeData.hpp"
-#include "stages/crossword/CwStage.hpp"
+#include "framework/SpriteLib.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwField.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
+#include "catalogue/crossword/CwStage.hpp"
 
 namespace T = framework::Tamvoks;
 using namespace stages;
@@ -228,7 +228,7 @@ TEST_F(CwGridTest, TheBonusFollowsThePlaceInTheCategoryTestedFromTheHundredthDow
     }
     EXPECT_EQ(CwStagePointType::TYPE_50.bonusPoint, 150);
 
-    shell::SpriteLib lib;
+    framework::SpriteLib lib;
     lib.frameBronze = std::make_shared<platform::Sprite>();
     EXPECT_EQ(category->stages->at(4)->timeToFrameSprite(0, lib), lib.frameBronze);
 }

@@ -80,7 +80,7 @@ TEST_F(PlayThroughTest, ASuspendedGameSavedOnTheDeviceComesBackWithItsCells) {
     // The app stopped: a new record read back from the device.
     auto loaded = save->localLoad();
     ASSERT_TRUE(loaded);
-    auto kept = std::dynamic_pointer_cast<stages::CwResumeData>(
+    auto kept = std::dynamic_pointer_cast<catalogue::CwResumeData>(
         loaded->appHistory.resumeDatas.get("official_country.01"));
     ASSERT_TRUE(kept);
     bool entered = false;

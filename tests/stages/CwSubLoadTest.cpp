@@ -78,7 +78,7 @@ protected:
     testscene::SystemRootScene root;
     std::shared_ptr<userdata::User> user = std::make_shared<userdata::User>();
     std::shared_ptr<userdata::CwLocalOnlySave> save;
-    std::shared_ptr<stages::CwStageCategory> category = stagetest::cwCategory("k", "", "77");
+    std::shared_ptr<catalogue::CwStageCategory> category = stagetest::cwCategory("k", "", "77");
 };
 
 TEST_F(CwSubLoadTest, TheServerFilesGiveTheListsWhenTheCacheHasNone) {

@@ -13,11 +13,11 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/HeadlessDriver.hpp"
 #include "platform/engine/Scene.hpp"
-#include "stages/AppStageGenre.hpp"
-#include "stages/crossword/CwExtentions.hpp"
-#include "stages/crossword/CwField.hpp"
+#include "catalogue/AppStageGenre.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwField.hpp"
 #include "stages/crossword/CwGamePage.hpp"
-#include "stages/crossword/CwResumeData.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
 
 using namespace stages;
 using stagetest::StageModelTest;

@@ -11,29 +11,29 @@
 
 #include "framework/Exceptions.hpp"
 #include "framework/SystemRootScene.hpp"
-#include "framework/TamvoksStages.hpp"
+#include "catalogue/TamvoksStages.hpp"
 #include "framework/UserLibrary.hpp"
-#include "stages/AppSettings.hpp"
-#include "stages/AppStageGenre.hpp"
-#include "stages/crossword/CwExtentions.hpp"
-#include "stages/crossword/CwStage.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStageGenre.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwStage.hpp"
 #include "userdata/CwLocalOnlySave.hpp"
 #include "userdata/User.hpp"
 
 namespace T = framework::Tamvoks;
-using stages::AppSettings;
+using catalogue::AppSettings;
 using stagetest::StageModelTest;
 
 namespace {
 
 TEST_F(StageModelTest, TheBuiltInRowsAreOneGenreOneCategoryTenStagesAnd197Words) {
     ASSERT_EQ(AppSettings::builtInGenreMaster().size(), 1u);
-    stages::AppStageGenre genre(AppSettings::builtInGenreMaster()[0]);
+    catalogue::AppStageGenre genre(AppSettings::builtInGenreMaster()[0]);
     EXPECT_EQ(genre.genreNameJpn, "言語");
     EXPECT_EQ(genre.genreNameEng, "01_language");
 
     ASSERT_EQ(AppSettings::builtInCategoryMaster().size(), 1u);
-    auto category = std::dynamic_pointer_cast<stages::CwStageCategory>(
+    auto category = std::dynamic_pointer_cast<catalogue::CwStageCategory>(
         T::toCategory(AppSettings::builtInCategoryMaster()[0]));
     ASSERT_NE(category, nullptr);
     EXPECT_EQ(category->categoryKey, "official_country");
@@ -55,13 +55,13 @@ TEST_F(StageModelTest, TheBuiltInRowsAreOneGenreOneCategoryTenStagesAnd197Words)
     *category->stages = T::toStages(lines, category);
     ASSERT_EQ(category->stages->size(), 10u) << "every built-in line reads";
     for (size_t i = 0; i < lines.size(); ++i) {
-        auto stage = std::dynamic_pointer_cast<stages::CwStage>((*category->stages)[i]);
+        auto stage = std::dynamic_pointer_cast<catalogue::CwStage>((*category->stages)[i]);
         ASSERT_NE(stage, nullptr);
         const std::string number = (i < 9 ? "0" : "") + std::to_string(i + 1);
         EXPECT_EQ(stage->stageId, "official_country." + number);
         EXPECT_EQ(stage->toEscapedLineString(), lines[i]) << "written back as read";
         EXPECT_GT(stage->crossWordGroupCount, 2);
-        EXPECT_TRUE(stages::CwExtentions::wordExistsCheck(*stage->wordFrames(), category.get()))
+        EXPECT_TRUE(catalogue::CwExtentions::wordExistsCheck(*stage->wordFrames(), category.get()))
             << "every run of " << stage->stageId << " is a country name";
     }
 }
@@ -70,9 +70,9 @@ TEST_F(StageModelTest, TheHooksMakeCrosswordObjectsAndAreTheSameOnEveryRead) {
     EXPECT_EQ(&AppSettings::categorySupplyFromLine(), &AppSettings::categorySupplyFromLine());
     EXPECT_EQ(&AppSettings::stageSupplyFromCategoryAndLine(), &AppSettings::stageSupplyFromCategoryAndLine());
     auto category = AppSettings::categorySupplyFromLine()("k,n,g,1");
-    EXPECT_NE(std::dynamic_pointer_cast<stages::CwStageCategory>(category), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<catalogue::CwStageCategory>(category), nullptr);
     auto stage = AppSettings::stageSupplyFromCategoryAndLine()(category, "01,0:0:f:ア*1:0:e:イ");
-    EXPECT_NE(std::dynamic_pointer_cast<stages::CwStage>(stage), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<catalogue::CwStage>(stage), nullptr);
 
     auto a = AppSettings::emptyLocalOnlySaveSupplier();
     EXPECT_NE(std::dynamic_pointer_cast<userdata::CwLocalOnlySave>(a), nullptr);
@@ -90,7 +90,7 @@ TEST_F(StageModelTest, TheFirstSelectedStageIsAnErrorOnAnEmptyCatalogue) {
     EXPECT_THROW(AppSettings::firstSelectedStage(), framework::IndexOutOfRangeException);
     auto stage = stagetest::addStage(empty, "01,0:0:f:ア");
     EXPECT_EQ(AppSettings::firstSelectedStage(), stage);
-    EXPECT_EQ(AppSettings::categories(), stages::AppStageCategory::stageCategories);
+    EXPECT_EQ(AppSettings::categories(), catalogue::AppStageCategory::stageCategories);
 }
 
 TEST_F(StageModelTest, AVersionUpdateDropsTheMainUsersCacheOfThatCategoryOnly) {

@@ -18,7 +18,7 @@
 #include "framework/Locale.hpp"
 #include "framework/QodSystem.hpp"
 #include "framework/SoundLibraryKeys.hpp"
-#include "framework/TamvoksStages.hpp"
+#include "catalogue/TamvoksStages.hpp"
 #include "framework/TamvoksText.hpp"
 #include "framework/UserLibrary.hpp"
 #include "platform/engine/HeadlessDriver.hpp"
@@ -34,20 +34,20 @@
 #include "shell/AudioManager.hpp"
 #include "shell/PersistentView.hpp"
 #include "shell/SelectableButton.hpp"
-#include "shell/ShellScene.hpp"
+#include "shell/ShellWidgets.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
 #include "stages/AppGamePage.hpp"
-#include "stages/AppSettings.hpp"
+#include "catalogue/AppSettings.hpp"
 #include "stages/crossword/CwEditButtonPrefab.hpp"
-#include "stages/crossword/CwExtentions.hpp"
-#include "stages/crossword/CwField.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwField.hpp"
 #include "stages/crossword/CwFieldPrefab.hpp"
 #include "stages/crossword/CwGamePage.hpp"
-#include "stages/crossword/CwResumeData.hpp"
-#include "stages/crossword/CwStage.hpp"
-#include "stages/crossword/CwStageCategory.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
+#include "catalogue/crossword/CwStage.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "stages/crossword/CwWordFramePrefab.hpp"
 #include "userdata/RemoteProperty.hpp"
 #include "userdata/User.hpp"
@@ -85,14 +85,14 @@ protected:
         user = std::make_shared<userdata::User>();
         user->identity.userId = "1234567";
         user->identity.name = "はなこ";
-        user->history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
+        user->history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE;
         shell.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
         vp->loadAfterUserLoaded();  // stamped as a loaded record is
         loadBuiltInCatalogue();
         stages::AppGamePage::count = 0;
     }
     ~GamePageFixture() override {
-        stages::AppStageCategory::stageCategories.reset();
+        catalogue::AppStageCategory::stageCategories.reset();
         stages::AppGamePage::count = 0;
         userdata::RemoteProperty::adRewardInterSwitchBunshiAndroid = savedBunshi_;
         userdata::RemoteProperty::adRequireFlag = savedRequire_;
@@ -103,18 +103,18 @@ protected:
     // The built-in category with its ten stages and its words.
     void loadBuiltInCatalogue() {
         namespace T = framework::Tamvoks;
-        category = std::dynamic_pointer_cast<stages::CwStageCategory>(
-            T::toCategory(stages::AppSettings::builtInCategoryMaster()[0]));
+        category = std::dynamic_pointer_cast<catalogue::CwStageCategory>(
+            T::toCategory(catalogue::AppSettings::builtInCategoryMaster()[0]));
         ASSERT_TRUE(category);
-        category->words = T::joining(stages::AppSettings::builtInWords().get("official_country"), ";");
+        category->words = T::joining(catalogue::AppSettings::builtInWords().get("official_country"), ";");
         *category->stages =
-            T::toStages(stages::AppSettings::builtInStages().get("official_country"), category);
-        stages::AppStageCategory::stageCategories =
-            std::make_shared<stages::AppStageCategoryList>(stages::AppStageCategoryList{category});
+            T::toStages(catalogue::AppSettings::builtInStages().get("official_country"), category);
+        catalogue::AppStageCategory::stageCategories =
+            std::make_shared<catalogue::AppStageCategoryList>(catalogue::AppStageCategoryList{category});
     }
-    std::shared_ptr<stages::CwStage> stage(const std::string& member) {
-        return std::dynamic_pointer_cast<stages::CwStage>(
-            stages::AppStages::toStage("official_country." + member));
+    std::shared_ptr<catalogue::CwStage> stage(const std::string& member) {
+        return std::dynamic_pointer_cast<catalogue::CwStage>(
+            catalogue::AppStages::toStage("official_country." + member));
     }
 
     // As the stage select's go button: the stage stored, the hand-over slot
@@ -134,16 +134,16 @@ protected:
     }
 
     // The play's grid and its cells.
-    stages::CwField& field() { return *page->cwm->cwField; }
-    std::shared_ptr<stages::CwWordFrame> cell(int x, int y) {
-        return stages::CwExtentions::identifyFrame(*field().wordFrames, x, y);
+    catalogue::CwField& field() { return *page->cwm->cwField; }
+    std::shared_ptr<catalogue::CwWordFrame> cell(int x, int y) {
+        return catalogue::CwExtentions::identifyFrame(*field().wordFrames, x, y);
     }
     stages::CwFieldPrefab& grid() { return *page->cwFieldPrefab; }
     stages::CwEditButtonPrefab& panel() { return *page->cwEditButtonPrefab; }
     stages::CwWordFramePrefab& widget(int x, int y) { return *grid().wordPrefabs[x][y]; }
     InputField& input(int i) { return *panel().HVOinputFields[static_cast<size_t>(i)]; }
-    std::shared_ptr<stages::CwResumeData> record() {
-        return std::dynamic_pointer_cast<stages::CwResumeData>(vp->appResumeData);
+    std::shared_ptr<catalogue::CwResumeData> record() {
+        return std::dynamic_pointer_cast<catalogue::CwResumeData>(vp->appResumeData);
     }
 
     // Input as the player gives it.
@@ -210,7 +210,7 @@ protected:
     CwGamePage* page = nullptr;
     RecordingAudio* recorder = nullptr;
     std::shared_ptr<userdata::User> user;
-    std::shared_ptr<stages::CwStageCategory> category;
+    std::shared_ptr<catalogue::CwStageCategory> category;
 
 private:
     std::vector<int> savedBunshi_ = userdata::RemoteProperty::adRewardInterSwitchBunshiAndroid;

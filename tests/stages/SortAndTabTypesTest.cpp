@@ -9,28 +9,28 @@
 #include <string>
 #include <vector>
 
-#include "stages/AppStageCategory.hpp"
-#include "stages/AppStageCategoryTabType.hpp"
-#include "stages/AppStageGenre.hpp"
-#include "stages/SortTypes.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/AppStageCategoryTabType.hpp"
+#include "catalogue/AppStageGenre.hpp"
+#include "catalogue/SortTypes.hpp"
 #include "stages/StageFixtures.hpp"
 #include "userdata/AppLocalOnlySave.hpp"
 #include "userdata/User.hpp"
 
 namespace {
 
-using stages::AppStageCategory;
-using stages::AppStageCategoryList;
-using stages::AppStageCategorySortType;
-using stages::AppStageCategoryTabType;
+using catalogue::AppStageCategory;
+using catalogue::AppStageCategoryList;
+using catalogue::AppStageCategorySortType;
+using catalogue::AppStageCategoryTabType;
 using Tab = AppStageCategoryTabType;
 
 std::shared_ptr<AppStageCategory> category(const std::string& key, const std::string& creator, int stageCount,
                                            std::string name = "", std::string genre = "") {
     auto c = std::make_shared<AppStageCategory>(key, name.empty() ? key : name, genre, 1, creator,
-                                                &stages::AppStageCategoryPublishState::UPLOADED);
+                                                &catalogue::AppStageCategoryPublishState::UPLOADED);
     for (int i = 1; i <= stageCount; ++i) {
-        auto s = std::make_shared<stages::AppStage>();
+        auto s = std::make_shared<catalogue::AppStage>();
         s->stageId = key + "." + std::to_string(i);
         c->stages->push_back(s);
     }
@@ -135,7 +135,7 @@ TEST_F(SortAndTabTypesTest, SortTypesCycleAndNameThemselves) {
     EXPECT_EQ(S::GENRE.sortName(), framework::Lstrings::en("ジャンル", "Genre"));
     EXPECT_EQ(S::NAME.sortName(), framework::Lstrings::en("名前", "Name"));
     EXPECT_EQ(S::NEW.sortName(), framework::Lstrings::en("新着順", "New"));
-    using R = stages::AppResumeSortType;
+    using R = catalogue::AppResumeSortType;
     EXPECT_EQ(R::DATE.nextType(), &R::STAGE);
     EXPECT_EQ(R::STAGE.nextType(), &R::DATE);
     EXPECT_EQ(R::DATE.sortName(), framework::Lstrings::en("保存日付", "Save Date"));
@@ -145,9 +145,9 @@ TEST_F(SortAndTabTypesTest, SortTypesCycleAndNameThemselves) {
 }
 
 TEST_F(SortAndTabTypesTest, SortingMakesANewListByTheTypesOrder) {
-    stages::AppStageCategory::stageGenres = {std::make_shared<stages::AppStageGenre>("動物", "01_Animal", 1),
-                                             std::make_shared<stages::AppStageGenre>("国", "02_Country", 1),
-                                             stages::AppStageGenre::otherGenre()};
+    catalogue::AppStageCategory::stageGenres = {std::make_shared<catalogue::AppStageGenre>("動物", "01_Animal", 1),
+                                             std::make_shared<catalogue::AppStageGenre>("国", "02_Country", 1),
+                                             catalogue::AppStageGenre::otherGenre()};
     const AppStageCategoryList base = {
         category("a", "official", 1, "さかな", "国"),
         category("b", "official", 1, "いぬ", "02_Country"),

@@ -12,11 +12,11 @@
 #include "framework/Const.hpp"
 #include "framework/Locale.hpp"
 #include "platform/ui/Utf8.hpp"
-#include "stages/AppSettings.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "stages/crossword/CwStage.hpp"
-#include "stages/crossword/CwStageCategory.hpp"
-#include "stages/crossword/CwWordFrame.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/crossword/CwStage.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
+#include "catalogue/crossword/CwWordFrame.hpp"
 
 namespace stagetest {
 
@@ -24,52 +24,52 @@ namespace stagetest {
 class StageModelTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        stages::AppStageCategory::stageCategories = nullptr;
-        stages::AppStageCategory::stageGenres.clear();
-        stages::AppSettings::pointCalculation = savedRule_;
+        catalogue::AppStageCategory::stageCategories = nullptr;
+        catalogue::AppStageCategory::stageGenres.clear();
+        catalogue::AppSettings::pointCalculation = savedRule_;
         framework::Const::setLocale(nullptr);
     }
 
 private:
-    stages::AppSettings::PointRule savedRule_ = stages::AppSettings::pointCalculation;
+    catalogue::AppSettings::PointRule savedRule_ = catalogue::AppSettings::pointCalculation;
 };
 
-inline std::shared_ptr<stages::CwStageCategory> cwCategory(const std::string& key,
+inline std::shared_ptr<catalogue::CwStageCategory> cwCategory(const std::string& key,
                                                            const std::string& words = "",
                                                            const std::string& creator = "official") {
-    auto c = std::make_shared<stages::CwStageCategory>(key, "name " + key, "genre", 1, creator,
-                                                       &stages::AppStageCategoryPublishState::LOCAL);
+    auto c = std::make_shared<catalogue::CwStageCategory>(key, "name " + key, "genre", 1, creator,
+                                                       &catalogue::AppStageCategoryPublishState::LOCAL);
     c->words = words;
     return c;
 }
 
 // The stage of the line, appended to the category.
-inline std::shared_ptr<stages::CwStage> addStage(const std::shared_ptr<stages::AppStageCategory>& category,
+inline std::shared_ptr<catalogue::CwStage> addStage(const std::shared_ptr<catalogue::AppStageCategory>& category,
                                                  const std::string& line) {
-    auto s = std::make_shared<stages::CwStage>(category, line);
+    auto s = std::make_shared<catalogue::CwStage>(category, line);
     category->stages->push_back(s);
     return s;
 }
 
-inline void setCatalogue(const std::vector<std::shared_ptr<stages::AppStageCategory>>& categories) {
-    stages::AppStageCategory::stageCategories =
-        std::make_shared<stages::AppStageCategoryList>(categories.begin(), categories.end());
+inline void setCatalogue(const std::vector<std::shared_ptr<catalogue::AppStageCategory>>& categories) {
+    catalogue::AppStageCategory::stageCategories =
+        std::make_shared<catalogue::AppStageCategoryList>(categories.begin(), categories.end());
 }
 
 // A grid drawn as rows, one character per column; "." is no cell. Every
 // cell is opened and holds its letter.
-inline stages::CwGrid gridOf(const std::vector<std::u32string>& rows) {
-    auto cells = std::make_shared<stages::CwWordFrameList>();
+inline catalogue::CwGrid gridOf(const std::vector<std::u32string>& rows) {
+    auto cells = std::make_shared<catalogue::CwWordFrameList>();
     for (size_t y = 0; y < rows.size(); ++y)
         for (size_t x = 0; x < rows[y].size(); ++x)
             if (rows[y][x] != U'.')
-                stages::CwWordFrame::make(platform::u32ToUtf8(std::u32string(1, rows[y][x])), cells,
+                catalogue::CwWordFrame::make(platform::u32ToUtf8(std::u32string(1, rows[y][x])), cells,
                                           static_cast<int>(x), static_cast<int>(y));
     return cells;
 }
 
 // The run's answer letters.
-inline std::string letters(const stages::CwWordFrameList& run) {
+inline std::string letters(const catalogue::CwWordFrameList& run) {
     std::string out;
     for (const auto& c : run) out += c->goalWord;
     return out;

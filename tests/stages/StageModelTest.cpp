@@ -11,22 +11,22 @@
 #include <vector>
 
 #include "framework/Exceptions.hpp"
-#include "framework/TamvoksStages.hpp"
+#include "catalogue/TamvoksStages.hpp"
 #include "platform/engine/Log.hpp"
-#include "shell/SpriteLib.hpp"
-#include "stages/AppStage.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "stages/AppStageGenre.hpp"
-#include "stages/LineStringables.hpp"
-#include "stages/crossword/CwResumeData.hpp"
+#include "framework/SpriteLib.hpp"
+#include "catalogue/AppStage.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/AppStageGenre.hpp"
+#include "catalogue/LineStringables.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
 #include "userdata/User.hpp"
 
 namespace T = framework::Tamvoks;
-using stages::AppStage;
-using stages::AppStageCategory;
-using stages::AppStageCategoryPublishState;
-using stages::AppStageGenre;
-using stages::LineStringables;
+using catalogue::AppStage;
+using catalogue::AppStageCategory;
+using catalogue::AppStageCategoryPublishState;
+using catalogue::AppStageGenre;
+using catalogue::LineStringables;
 using stagetest::StageModelTest;
 
 namespace {
@@ -58,7 +58,7 @@ TEST_F(StageModelTest, CategoryLinesReadWithTheirDefaultsAndAreWrittenWithSixFie
         SCOPED_TRACE(c.line);
         auto category = T::toCategory(c.line);
         ASSERT_NE(category, nullptr);
-        EXPECT_NE(std::dynamic_pointer_cast<stages::CwStageCategory>(category), nullptr)
+        EXPECT_NE(std::dynamic_pointer_cast<catalogue::CwStageCategory>(category), nullptr)
             << "the edition's category";
         EXPECT_EQ(category->categoryKey, T::split(c.line, ",")[0]);
         EXPECT_EQ(category->categoryVersion, c.version);
@@ -100,7 +100,7 @@ TEST_F(StageModelTest, ALineWithTooFewFieldsGivesNoCategoryAndALogLine) {
     EXPECT_TRUE(log.contains("category生成失敗 k,n,g"));
     EXPECT_THROW(AppStageCategory("k,n,g"), framework::IndexOutOfRangeException);
 
-    stages::AppStageCategoryList list;
+    catalogue::AppStageCategoryList list;
     T::addIfKeyNotExistsTo(T::toCategory("k,n,g"), list);
     T::addIfKeyNotExistsTo(T::toCategory("k,n,g,1"), list);
     T::addIfKeyNotExistsTo(T::toCategory("k,other,g,2"), list);
@@ -151,13 +151,13 @@ TEST_F(StageModelTest, AStageIsFoundByItsExactIdInCatalogueOrder) {
     a->stages->push_back(first);
     b->stages->push_back(twin);
     stagetest::setCatalogue({a, b});
-    EXPECT_EQ(stages::AppStages::toStage("k.1"), first);
-    EXPECT_EQ(stages::AppStages::toStage("K.1"), nullptr);
-    EXPECT_EQ(stages::AppStages::toStage("k.2"), nullptr);
+    EXPECT_EQ(catalogue::AppStages::toStage("k.1"), first);
+    EXPECT_EQ(catalogue::AppStages::toStage("K.1"), nullptr);
+    EXPECT_EQ(catalogue::AppStages::toStage("k.2"), nullptr);
 
-    stages::CwResumeData record("7", "k.1");
+    catalogue::CwResumeData record("7", "k.1");
     EXPECT_EQ(record.appStage(), first);
-    stages::AppStageCategory::stageCategories = nullptr;
+    catalogue::AppStageCategory::stageCategories = nullptr;
     EXPECT_EQ(record.appStage(), nullptr) << "no catalogue: no stage, no error";
 }
 
@@ -196,7 +196,7 @@ TEST_F(StageModelTest, ThePositionInTheCategoryIsThatOfTheVeryObject) {
 }
 
 TEST_F(StageModelTest, GridLinksJoinRowsOfFiveAndTheirColumns) {
-    stages::AppStageList s;
+    catalogue::AppStageList s;
     for (int i = 0; i < 7; ++i) s.push_back(bareStage(std::to_string(i)));
     AppStage::horizontalChain(s);
     AppStage::verticalChain(s);
@@ -210,7 +210,7 @@ TEST_F(StageModelTest, GridLinksJoinRowsOfFiveAndTheirColumns) {
 }
 
 TEST_F(StageModelTest, TheFrameOfABestRecordFollowsTheClearBorderTime) {
-    shell::SpriteLib lib;
+    framework::SpriteLib lib;
     auto named = [](const char* n) {
         auto s = std::make_shared<platform::Sprite>();
         s->name = n;
@@ -229,7 +229,7 @@ TEST_F(StageModelTest, TheFrameOfABestRecordFollowsTheClearBorderTime) {
 }
 
 TEST_F(StageModelTest, AResumeRecordEndsWhenClearedOrRetiredAndStampsItsClear) {
-    stages::CwResumeData record("7", "k.1");
+    catalogue::CwResumeData record("7", "k.1");
     EXPECT_FALSE(record.ended());
     record.retired = true;
     EXPECT_TRUE(record.ended());

@@ -29,12 +29,12 @@
 #include "platform/ui/ReviewService.hpp"
 #include "platform/ui/UiTree.hpp"
 #include "shell/PersistentView.hpp"
-#include "shell/ShellScene.hpp"
-#include "shell/TutorialPhase.hpp"
+#include "shell/ShellWidgets.hpp"
+#include "userdata/TutorialPhase.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "stages/AppStageCategory.hpp"
+#include "catalogue/AppStageCategory.hpp"
 #include "userdata/AdsenseType.hpp"
 #include "userdata/GoogleAds.hpp"
 #include "userdata/RemoteProperty.hpp"
@@ -254,17 +254,17 @@ TEST_F(AdShowTest, AReservedAdStartsHalfASecondAfterThePageAllowsIt) {
     vp->adsenceRegist(&AdsenseType::MOVIE_INTERSTITIALAD_NEEDED);
     // The common updates wait for the menu data; they run on every redraw.
     shell.qod->loadingProcessTree->completed = true;
-    auto category = std::make_shared<stages::AppStageCategory>();
-    category->stages = std::make_shared<stages::AppStageList>();
-    category->stages->push_back(std::make_shared<stages::AppStage>());
-    stages::AppStageCategory::stageCategories = std::make_shared<stages::AppStageCategoryList>();
-    stages::AppStageCategory::stageCategories->push_back(category);
+    auto category = std::make_shared<catalogue::AppStageCategory>();
+    category->stages = std::make_shared<catalogue::AppStageList>();
+    category->stages->push_back(std::make_shared<catalogue::AppStage>());
+    catalogue::AppStageCategory::stageCategories = std::make_shared<catalogue::AppStageCategoryList>();
+    catalogue::AppStageCategory::stageCategories->push_back(category);
     vp->commonUpdates();
     EXPECT_TRUE(pv->loadingWindow->activeSelf());
     driver.run(static_cast<int>(0.5 / HeadlessDriver::kDefaultDelta) - 1);
     EXPECT_EQ(ads->adsShown(), 0) << "not before half a second";
     EXPECT_TRUE(stepUntil([this] { return ads->adsShown() == 1; }));
-    stages::AppStageCategory::stageCategories.reset();
+    catalogue::AppStageCategory::stageCategories.reset();
 }
 
 using ReviewTest = AdFixture;

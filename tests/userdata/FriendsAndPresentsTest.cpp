@@ -55,7 +55,7 @@ std::shared_ptr<User> player(const std::string& id, int systemId, const std::str
     u->identity.userId = id;
     u->identity.systemId = systemId;
     u->identity.name = name;
-    u->history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
+    u->history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE;
     return u;
 }
 

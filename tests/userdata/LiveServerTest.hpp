@@ -22,7 +22,7 @@
 #include "platform/services/MemorySettings.hpp"
 #include "platform/services/SystemReachability.hpp"
 #include "server/ApiServer.hpp"
-#include "shell/TutorialPhase.hpp"
+#include "userdata/TutorialPhase.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
 #include "userdata/AppConfiguration.hpp"
@@ -85,7 +85,7 @@ public:
         user = std::make_shared<User>();
         user->identity.userId = "4455607";
         user->identity.systemId = 7;
-        user->history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
+        user->history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE;
         user->localOnlySave->favorKeys = {"cat-a"};
         qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
         pw = SaveManagers::toAccessPassEncrypted(user->identity.accessPassBaseLong());

@@ -70,7 +70,7 @@ TEST_F(LoadingTest, FirstStartMakesAServerMadeIdThatTheFirstSaveWritesAndTheNext
     // A save during the tutorial writes nothing; the first one after it writes both copies.
     raiseAndWait(vm->remoteAndLocalSaveCount);
     EXPECT_FALSE(settings.has(SaveManager::USER_DATA_SAVE_KEY));
-    made->history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
+    made->history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE;
     raiseAndWait(vm->remoteAndLocalSaveCount);
     ASSERT_TRUE(settings.has(SaveManager::USER_DATA_SAVE_KEY));
     pw = SaveManagers::toAccessPassEncrypted(made->identity.accessPassBaseLong());
@@ -163,7 +163,7 @@ TEST_F(LoadingTest, TemporaryUserGetsAnIdAtItsNextRequestedSave) {
     api->failWith("get_server_date", 503);
     auto made = loadOrInit();
     ASSERT_EQ(made->identity.userId, "999");
-    made->history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
+    made->history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE;
     auto renamed = std::make_shared<User>(*made);
     renamed->identity.name = "Hanako";
 
@@ -285,10 +285,10 @@ TEST_F(LoadingTest, TheGameDayTurnsAtFourInTheMorningServerTime) {
 TEST_F(LoadingTest, TheServersDayOfTheWeek) {
     struct Case {
         std::optional<std::string> reply;  // none: the request fails
-        const shell::DayOfTheWeek* day;
+        const userdata::DayOfTheWeek* day;
     };
     for (const Case& c :
-         {Case{"0", &shell::DayOfTheWeek::SUNDAY}, Case{"6", &shell::DayOfTheWeek::SATURDAY},
+         {Case{"0", &userdata::DayOfTheWeek::SUNDAY}, Case{"6", &userdata::DayOfTheWeek::SATURDAY},
           Case{"7", nullptr}, Case{"", nullptr}, Case{" 1", nullptr}, Case{std::nullopt, nullptr}}) {
         SCOPED_TRACE(c.reply.value_or("(failed)"));
         api->clearHooks();
@@ -296,15 +296,15 @@ TEST_F(LoadingTest, TheServersDayOfTheWeek) {
             api->answer("get_server_day_of_the_week", *c.reply);
         else
             api->failWith("get_server_day_of_the_week", 500);
-        const shell::DayOfTheWeek* got = &shell::DayOfTheWeek::MONDAY;
-        run(sm->getServerDayOfTheWeek([&](const shell::DayOfTheWeek* d) { got = d; }));
+        const userdata::DayOfTheWeek* got = &userdata::DayOfTheWeek::MONDAY;
+        run(sm->getServerDayOfTheWeek([&](const userdata::DayOfTheWeek* d) { got = d; }));
         EXPECT_EQ(got, c.day);
     }
     api->clearHooks();
     api->setClock("20240106120000");  // a Saturday
-    const shell::DayOfTheWeek* got = nullptr;
-    run(sm->getServerDayOfTheWeek([&](const shell::DayOfTheWeek* d) { got = d; }));
-    EXPECT_EQ(got, &shell::DayOfTheWeek::SATURDAY);
+    const userdata::DayOfTheWeek* got = nullptr;
+    run(sm->getServerDayOfTheWeek([&](const userdata::DayOfTheWeek* d) { got = d; }));
+    EXPECT_EQ(got, &userdata::DayOfTheWeek::SATURDAY);
 }
 
 // The system root's whole start-up load with the real save manager, against
@@ -388,7 +388,7 @@ TEST_P(StartupAgainstServerTest, TheStartUpLoadReachesItsEnd) {
     if (GetParam()) {
         EXPECT_TRUE(qod->usr()->identity.userId.starts_with("44556"));
         EXPECT_EQ(qod->usr()->history.loginCount, 1);
-        EXPECT_EQ(vp->lotteryDayOfTheWeek, &shell::DayOfTheWeek::MONDAY);
+        EXPECT_EQ(vp->lotteryDayOfTheWeek, &userdata::DayOfTheWeek::MONDAY);
     } else {
         EXPECT_EQ(qod->usr()->identity.userId, "999");
         EXPECT_EQ(qod->usr()->history.loginCount, 0);

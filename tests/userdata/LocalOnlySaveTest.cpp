@@ -17,9 +17,9 @@
 #include "framework/SystemRootScene.hpp"
 #include "framework/UserLibrary.hpp"
 #include "platform/services/ImageCodec.hpp"
-#include "stages/AppSettings.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "stages/crossword/CwStageCategory.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "userdata/CwLocalOnlySave.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/User.hpp"
@@ -35,7 +35,7 @@ namespace {
 using namespace testcatalogue;
 
 // A category whose stage list has not arrived yet.
-std::shared_ptr<stages::CwStageCategory> stillLoading(const std::string& key) {
+std::shared_ptr<catalogue::CwStageCategory> stillLoading(const std::string& key) {
     auto c = category(key, {});
     c->stages = nullptr;
     return c;
@@ -80,7 +80,7 @@ protected:
     }
     void TearDown() override {
         Savables::QOD = {};
-        stages::AppStageCategory::stageCategories = nullptr;
+        catalogue::AppStageCategory::stageCategories = nullptr;
         SaveManager::localOnlySaveNoSerialize = false;
     }
 
@@ -107,7 +107,7 @@ TEST_F(LocalOnlySaveTest, AWriteTakesEveryCategoryFromTheCatalogue) {
 
     EXPECT_EQ(j["category2categoryLines"]["keys"], Json::array({"a", "b"}));
     EXPECT_EQ(j["category2categoryLines"]["vals"][0],
-              stages::AppStageCategory::stageCategories->at(0)->toEscapedLineString());
+              catalogue::AppStageCategory::stageCategories->at(0)->toEscapedLineString());
     EXPECT_EQ(j["category2stages"]["keys"], Json::array({"a", "b"})) << "entries of gone categories go";
     EXPECT_EQ(j["category2stages"]["vals"], Json::array({"a.1;a.2;a.3", "b.1"}));
     EXPECT_EQ(j["category2clearedStagesCount"]["vals"], Json::array({"2", "1"}))
@@ -141,7 +141,7 @@ TEST_F(LocalOnlySaveTest, AWriteWhileTheCatalogueIsIncompleteLeavesEveryWrittenF
          [] {
              setCatalogue({category("c", {}), category("a", {"a.9"})});
          }},
-        {"no catalogue", [] { stages::AppStageCategory::stageCategories = nullptr; }},
+        {"no catalogue", [] { catalogue::AppStageCategory::stageCategories = nullptr; }},
         {"an empty catalogue", [] { setCatalogue({}); }},
     };
     for (const Case& c : cases) {
@@ -178,7 +178,7 @@ TEST_F(LocalOnlySaveTest, TheServerCopyCarriesAnEmptyCache) {
 
     // As the save manager makes the JSON of a server save.
     SaveManager::localOnlySaveNoSerialize = true;
-    user->localOnlySave = stages::AppSettings::emptyLocalOnlySaveSupplier();
+    user->localOnlySave = catalogue::AppSettings::emptyLocalOnlySaveSupplier();
     const Json j = Json::parse(framework::toJson(*user));
     real->textureMap.set("late", picture(9));
     EXPECT_EQ(framework::toJson(*real), realBefore) << "no hook rebuilds a save while the flag is set";

@@ -13,7 +13,7 @@
 #include "platform/ui/UiBuilder.hpp"
 #include "userdata/NewsManager.hpp"
 #include "userdata/NewsManagers.hpp"
-#include "userdata/WebViewUtils.hpp"
+#include "social/WebViewUtils.hpp"
 
 using framework::DateTime;
 using userdata::NewsManagers;
@@ -150,7 +150,7 @@ TEST(WebViewMargins, CoverTheRectangleOnScreensOfEverySize) {
         const char* name;
         platform::ScreenMapping screen;
         platform::Vec2 centre, size;
-        userdata::WebViewUtils::Margins margins;
+        social::WebViewUtils::Margins margins;
     };
     const Case cases[] = {
         {"logical", platform::ScreenMapping::letterbox(960, 540), {0, 10}, {600, 300}, {180, 110, 180, 130}},
@@ -167,7 +167,7 @@ TEST(WebViewMargins, CoverTheRectangleOnScreensOfEverySize) {
     };
     for (const Case& c : cases) {
         platform::GameObject& rect = platform::UiBuilder::node(scene, nullptr, c.name, c.centre, c.size);
-        EXPECT_EQ(userdata::WebViewUtils::ToMargins(rect.transform(), c.screen), c.margins) << c.name;
+        EXPECT_EQ(social::WebViewUtils::ToMargins(rect.transform(), c.screen), c.margins) << c.name;
     }
 }
 

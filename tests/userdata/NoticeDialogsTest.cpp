@@ -28,18 +28,18 @@
 #include "platform/ui/Tween.hpp"
 #include "platform/ui/WebView.hpp"
 #include "shell/PersistentView.hpp"
-#include "shell/ShellScene.hpp"
+#include "shell/ShellWidgets.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "userdata/AgeConfirmDialog.hpp"
-#include "userdata/AgreementDialog.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "social/AgeConfirmDialog.hpp"
+#include "social/AgreementDialog.hpp"
 #include "userdata/AppConfiguration.hpp"
-#include "userdata/FooterWithNews.hpp"
-#include "userdata/MaintenanceDialog.hpp"
-#include "userdata/NetworkNgDialog.hpp"
-#include "userdata/NewsDialog.hpp"
+#include "social/FooterWithNews.hpp"
+#include "social/MaintenanceDialog.hpp"
+#include "social/NetworkNgDialog.hpp"
+#include "social/NewsDialog.hpp"
 #include "userdata/NewsManager.hpp"
 #include "userdata/User.hpp"
 
@@ -52,17 +52,17 @@ class NoticeDialogsTest : public builtshell::BuiltShellFixture {
 protected:
     NoticeDialogsTest() {
         news = scene.findComponentWithTag<userdata::NewsManager>("NewsManager");
-        newsDialog = vm->news_dialog->getComponent<userdata::NewsDialog>();
-        agreement = vm->agreement_dialog->getComponent<userdata::AgreementDialog>();
-        maintenance = pv->maintenanceDialog->getComponent<userdata::MaintenanceDialog>();
-        footer = vm->footer_withNews->getComponent<userdata::FooterWithNews>();
-        networkNg = pv->networkNgDialog->getComponent<userdata::NetworkNgDialog>();
+        newsDialog = vm->news_dialog->getComponent<social::NewsDialog>();
+        agreement = vm->agreement_dialog->getComponent<social::AgreementDialog>();
+        maintenance = pv->maintenanceDialog->getComponent<social::MaintenanceDialog>();
+        footer = vm->footer_withNews->getComponent<social::FooterWithNews>();
+        networkNg = pv->networkNgDialog->getComponent<social::NetworkNgDialog>();
         // Nothing in the shell opens the age question; the test gives it a frame.
         GameObject& layer = UiBuilder::node(scene, nullptr, "NoticeLayer", {0, 0}, {960, 540});
         layer.addComponent<Canvas>().sortingOrder = 50;
         shell::DialogFrame g = shell::dialogFrame(scene, &layer, "ageConfirmDialog",
                                                   Lstrings::en("年齢確認", "Age"), {640, 400});
-        age = &userdata::AgeConfirmDialog::install(scene, g.object, g.panel);
+        age = &social::AgeConfirmDialog::install(scene, g.object, g.panel);
         user = setUser(false);
     }
 
@@ -86,12 +86,12 @@ protected:
     }
 
     userdata::NewsManager* news = nullptr;
-    userdata::NewsDialog* newsDialog = nullptr;
-    userdata::AgreementDialog* agreement = nullptr;
-    userdata::MaintenanceDialog* maintenance = nullptr;
-    userdata::FooterWithNews* footer = nullptr;
-    userdata::AgeConfirmDialog* age = nullptr;
-    userdata::NetworkNgDialog* networkNg = nullptr;
+    social::NewsDialog* newsDialog = nullptr;
+    social::AgreementDialog* agreement = nullptr;
+    social::MaintenanceDialog* maintenance = nullptr;
+    social::FooterWithNews* footer = nullptr;
+    social::AgeConfirmDialog* age = nullptr;
+    social::NetworkNgDialog* networkNg = nullptr;
     std::shared_ptr<userdata::User> user;
 };
 
@@ -177,7 +177,7 @@ TEST_F(NoticeDialogsTest, TheTermsLoadAfreshInTheLanguageOfEachShowing) {
     redraw();
     frames(1);
     ASSERT_TRUE(agreement->webView);
-    EXPECT_EQ(agreement->webView->url(), userdata::AgreementDialog::kTermsUrlJa);
+    EXPECT_EQ(agreement->webView->url(), social::AgreementDialog::kTermsUrlJa);
     EXPECT_TRUE(agreement->webView->visible());
 
     vm->closeAgreementAndOpenUserInitDialog();
@@ -187,7 +187,7 @@ TEST_F(NoticeDialogsTest, TheTermsLoadAfreshInTheLanguageOfEachShowing) {
     vm->openAgreementDialog();
     frames(1);
     ASSERT_TRUE(agreement->webView);
-    EXPECT_EQ(agreement->webView->url(), userdata::AgreementDialog::kTermsUrlEn);
+    EXPECT_EQ(agreement->webView->url(), social::AgreementDialog::kTermsUrlEn);
 
     // The configuration moves the addresses.
     vm->closeAgreementDialog();
@@ -195,7 +195,7 @@ TEST_F(NoticeDialogsTest, TheTermsLoadAfreshInTheLanguageOfEachShowing) {
     vm->openAgreementDialog();
     frames(1);
     EXPECT_EQ(agreement->webView->url(), "https://terms.crossword.example/en");
-    userdata::AppConfiguration::set("TermsUrlEn", userdata::AgreementDialog::kTermsUrlEn);
+    userdata::AppConfiguration::set("TermsUrlEn", social::AgreementDialog::kTermsUrlEn);
 }
 
 // ---------------------------------------------------------------- ticker
@@ -211,7 +211,7 @@ TEST_F(NoticeDialogsTest, TheTickerShowsTheOtherTextOncePerPass) {
 
     std::vector<std::pair<double, std::string>> switches;
     std::string shown = label.text();
-    const int passFrames = static_cast<int>(userdata::FooterWithNews::kMoveSeconds / driver.delta());
+    const int passFrames = static_cast<int>(social::FooterWithNews::kMoveSeconds / driver.delta());
     for (int i = 0; i < 2 * passFrames; ++i) {
         if (i % 300 == 0) redraw();  // redraws keep one move running, not more
         driver.step();
@@ -275,7 +275,7 @@ TEST_F(NoticeDialogsTest, MaintenanceWithoutAMessageShowsTheDefaultAndHides) {
 // ---------------------------------------------------------------- age and network error
 
 TEST_F(NoticeDialogsTest, EachAgeButtonStoresItsAnswer) {
-    using Age = userdata::AgeConfirmDialog::AgeType;
+    using Age = social::AgeConfirmDialog::AgeType;
     age->gameObject().setActive(true);
     for (auto [button, type] : {std::pair{"Upper20Button", Age::UPPER_20},
                                 {"From16To19Button", Age::BETWEEN_16_19},

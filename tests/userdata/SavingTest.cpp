@@ -23,11 +23,11 @@ const std::vector<std::string> kServerSave = {"load_user_version", "save_user_da
 TEST_F(SavingTest, NothingIsSavedBeforeTheRecordIsLoadedAndTheTutorialIsOver) {
     struct Case {
         bool loaded;
-        const shell::TutorialPhase* phase;
+        const userdata::TutorialPhase* phase;
     };
     for (Case c :
-         {Case{false, &shell::TutorialPhase::PHASE_99_ALLDONE}, Case{true, &shell::TutorialPhase::PHASE_00},
-          Case{false, &shell::TutorialPhase::PHASE_00}}) {
+         {Case{false, &userdata::TutorialPhase::PHASE_99_ALLDONE}, Case{true, &userdata::TutorialPhase::PHASE_00},
+          Case{false, &userdata::TutorialPhase::PHASE_00}}) {
         SCOPED_TRACE(std::string("loaded ") + (c.loaded ? "yes" : "no") + ", " +
                      std::string(c.phase->name()));
         sm->playerdataLoaded = c.loaded;

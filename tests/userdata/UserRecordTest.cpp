@@ -16,10 +16,10 @@
 #include "framework/Savables.hpp"
 #include "framework/SystemRootScene.hpp"
 #include "framework/UserLibrary.hpp"
-#include "stages/AppSettings.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "stages/crossword/CwResumeData.hpp"
-#include "stages/crossword/CwStageCategory.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "userdata/CwLocalOnlySave.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/User.hpp"
@@ -51,8 +51,8 @@ std::vector<std::string> membersOf(const Json& obj) {
     return out;
 }
 
-std::shared_ptr<stages::CwResumeData> resume(const std::string& stageKey, const std::string& ymd) {
-    auto r = std::make_shared<stages::CwResumeData>();
+std::shared_ptr<catalogue::CwResumeData> resume(const std::string& stageKey, const std::string& ymd) {
+    auto r = std::make_shared<catalogue::CwResumeData>();
     r->clStageKey = stageKey;
     r->clearedYmd = ymd;
     r->userId = "42";
@@ -65,9 +65,9 @@ class UserRecordTest : public ::testing::Test {
 protected:
     void TearDown() override {
         Savables::QOD = {};
-        stages::AppStageCategory::stageCategories = nullptr;
+        catalogue::AppStageCategory::stageCategories = nullptr;
         userdata::SaveManager::localOnlySaveNoSerialize = false;
-        stages::AppSettings::pointCalculation = savedPointRule;
+        catalogue::AppSettings::pointCalculation = savedPointRule;
     }
 
     // A live system root set as the gate, holding `user` as the main user.
@@ -80,7 +80,7 @@ protected:
     void unprepare() { Savables::QOD = {}; }
 
     std::unique_ptr<testscene::SystemRootScene> root;
-    decltype(stages::AppSettings::pointCalculation) savedPointRule = stages::AppSettings::pointCalculation;
+    decltype(catalogue::AppSettings::pointCalculation) savedPointRule = catalogue::AppSettings::pointCalculation;
 };
 
 TEST_F(UserRecordTest, TheConstructorRecord) {
@@ -96,13 +96,13 @@ TEST_F(UserRecordTest, TheConstructorRecord) {
     EXPECT_EQ(u.identity.appVersion, framework::Const::appVersion);
     ASSERT_NE(std::dynamic_pointer_cast<userdata::CwLocalOnlySave>(u.localOnlySave), nullptr)
         << "the edition's empty local-only save";
-    EXPECT_EQ(u.history.currentTutorialPhase, &shell::TutorialPhase::PHASE_00);
+    EXPECT_EQ(u.history.currentTutorialPhase, &userdata::TutorialPhase::PHASE_00);
     EXPECT_EQ(u.history.friendSortType, &userdata::FriendSortType::DATE);
     EXPECT_EQ(u.history.osType, nullptr);
     EXPECT_FALSE(u.appHistory.loadable);
-    EXPECT_EQ(u.appHistory.appResumeSortType, &stages::AppResumeSortType::DATE);
-    EXPECT_EQ(u.appHistory.appStageCategorySortType, &stages::AppStageCategorySortType::GENRE);
-    EXPECT_EQ(u.appHistory.categoryViewType, &stages::CategoryViewType::ICON_LIST);
+    EXPECT_EQ(u.appHistory.appResumeSortType, &catalogue::AppResumeSortType::DATE);
+    EXPECT_EQ(u.appHistory.appStageCategorySortType, &catalogue::AppStageCategorySortType::GENRE);
+    EXPECT_EQ(u.appHistory.categoryViewType, &catalogue::CategoryViewType::ICON_LIST);
     EXPECT_EQ(u.appHistory.backupResume, nullptr);
     EXPECT_FALSE(u.tutorialEnded());
     EXPECT_EQ(&u.ggetUser(), &u);
@@ -207,7 +207,7 @@ TEST_F(UserRecordTest, MembersAbsentFromTheTextKeepTheirDefaults) {
     EXPECT_EQ(u->identity.systemId, -1);
     EXPECT_EQ(u->appHistory.backupResume, nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<userdata::CwLocalOnlySave>(u->localOnlySave), nullptr);
-    EXPECT_EQ(u->history.currentTutorialPhase, &shell::TutorialPhase::PHASE_00);
+    EXPECT_EQ(u->history.currentTutorialPhase, &userdata::TutorialPhase::PHASE_00);
 }
 
 TEST_F(UserRecordTest, ACacheWrittenAsNullReadsAsAnEmptyOne) {
@@ -244,9 +244,9 @@ TEST_F(UserRecordTest, EachHookActsExactlyUnderItsGate) {
             unprepare();
 
         User w;
-        w.history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
+        w.history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE;
         w.storyFlagBox.storyFlags = {&userdata::StoryFlagEnum::TUTORIALSTAGE_NOTCLEARED};
-        w.appHistory.categoryViewType = &stages::CategoryViewType::DETAIL_VIEW;
+        w.appHistory.categoryViewType = &catalogue::CategoryViewType::DETAIL_VIEW;
         w.appHistory.resumeDatas.set("k.1", resume("k.1", ""));
         const Json j = jsonOf(w);
         EXPECT_EQ(j["history"]["currentTutorialPhaseForSave"], gate ? "PHASE_99_ALLDONE" : "");
@@ -257,10 +257,10 @@ TEST_F(UserRecordTest, EachHookActsExactlyUnderItsGate) {
 
         auto r = readUser(text);
         EXPECT_EQ(r->history.currentTutorialPhase,
-                  gate ? &shell::TutorialPhase::PHASE_99_ALLDONE : &shell::TutorialPhase::PHASE_00);
+                  gate ? &userdata::TutorialPhase::PHASE_99_ALLDONE : &userdata::TutorialPhase::PHASE_00);
         EXPECT_EQ(r->history.osType, gate ? &framework::OsType::IOS : nullptr);
         EXPECT_EQ(r->storyFlagBox.storyFlags.size(), gate ? 1u : 0u);
-        EXPECT_EQ(r->appHistory.categoryViewType, &stages::CategoryViewType::DETAIL_VIEW)
+        EXPECT_EQ(r->appHistory.categoryViewType, &catalogue::CategoryViewType::DETAIL_VIEW)
             << "loadable as read";
         EXPECT_TRUE(r->appHistory.resumeDatas.containsKey("k.1"));
         EXPECT_TRUE(r->localOnlySave->textureMap.containsKey("pic"))
@@ -282,12 +282,12 @@ TEST_F(UserRecordTest, AConstructorRecordWrittenWithTheGateOpenNamesEveryTwinsVa
 TEST_F(UserRecordTest, TwinsRestoreTheirFieldsAndNamesOfNoValueReadAsTheDefault) {
     prepare();
     User w;
-    w.history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
+    w.history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE;
     w.history.osType = &framework::OsType::ANDROID;
     w.appHistory.loadable = true;
-    w.appHistory.appResumeSortType = &stages::AppResumeSortType::STAGE;
-    w.appHistory.categoryViewType = &stages::CategoryViewType::DETAIL_VIEW;
-    w.appHistory.appStageCategorySortType = &stages::AppStageCategorySortType::NAME;
+    w.appHistory.appResumeSortType = &catalogue::AppResumeSortType::STAGE;
+    w.appHistory.categoryViewType = &catalogue::CategoryViewType::DETAIL_VIEW;
+    w.appHistory.appStageCategorySortType = &catalogue::AppStageCategorySortType::NAME;
     const std::string written = framework::toJson(w);
 
     // Read over a record whose enum fields hold other values, so a twin that
@@ -303,13 +303,13 @@ TEST_F(UserRecordTest, TwinsRestoreTheirFieldsAndNamesOfNoValueReadAsTheDefault)
     };
     auto r = scrambled();
     framework::fromJsonOverwrite(written, *r);
-    EXPECT_EQ(r->history.currentTutorialPhase, &shell::TutorialPhase::PHASE_99_ALLDONE);
+    EXPECT_EQ(r->history.currentTutorialPhase, &userdata::TutorialPhase::PHASE_99_ALLDONE);
     EXPECT_EQ(r->history.friendSortType, &userdata::FriendSortType::DATE);
     EXPECT_EQ(r->history.osType, &framework::OsType::ANDROID);
-    EXPECT_EQ(r->appHistory.appResumeSortType, &stages::AppResumeSortType::STAGE);
-    EXPECT_EQ(r->appHistory.categoryViewType, &stages::CategoryViewType::DETAIL_VIEW);
+    EXPECT_EQ(r->appHistory.appResumeSortType, &catalogue::AppResumeSortType::STAGE);
+    EXPECT_EQ(r->appHistory.categoryViewType, &catalogue::CategoryViewType::DETAIL_VIEW);
     EXPECT_EQ(readUser(written)->appHistory.appStageCategorySortType,
-              &stages::AppStageCategorySortType::GENRE)
+              &catalogue::AppStageCategorySortType::GENRE)
         << "not written: every read starts from GENRE";
 
     for (const char* name : {"", "NO_SUCH_VALUE", "date", "phase_00"}) {
@@ -321,11 +321,11 @@ TEST_F(UserRecordTest, TwinsRestoreTheirFieldsAndNamesOfNoValueReadAsTheDefault)
             j["appHistory"][twin] = name;
         auto d = scrambled();
         framework::fromJsonOverwrite(j.dump(), *d);
-        EXPECT_EQ(d->history.currentTutorialPhase, &shell::TutorialPhase::PHASE_00);
+        EXPECT_EQ(d->history.currentTutorialPhase, &userdata::TutorialPhase::PHASE_00);
         EXPECT_EQ(d->history.friendSortType, &userdata::FriendSortType::DATE);
         EXPECT_EQ(d->history.osType, &framework::OsType::OTHER);
-        EXPECT_EQ(d->appHistory.appResumeSortType, &stages::AppResumeSortType::DATE);
-        EXPECT_EQ(d->appHistory.categoryViewType, &stages::CategoryViewType::ICON_LIST);
+        EXPECT_EQ(d->appHistory.appResumeSortType, &catalogue::AppResumeSortType::DATE);
+        EXPECT_EQ(d->appHistory.categoryViewType, &catalogue::CategoryViewType::ICON_LIST);
     }
 }
 
@@ -335,7 +335,7 @@ TEST_F(UserRecordTest, ResumeMapsAreRebuiltOnlyWhenTheRecordReadIsLoadable) {
     w.appHistory.resumeDatas.set("k.1", resume("k.1", ""));
     w.appHistory.resumeDatas.set("k.2", resume("k.2", ""));
     w.appHistory.resumeBestTimeDatas.set("k.2", resume("k.2", "20240101000000"));
-    w.appHistory.categoryViewType = &stages::CategoryViewType::DETAIL_VIEW;
+    w.appHistory.categoryViewType = &catalogue::CategoryViewType::DETAIL_VIEW;
 
     for (bool loadable : {false, true}) {
         SCOPED_TRACE(loadable ? "loadable" : "not loadable");
@@ -346,7 +346,7 @@ TEST_F(UserRecordTest, ResumeMapsAreRebuiltOnlyWhenTheRecordReadIsLoadable) {
         if (!loadable) {
             EXPECT_TRUE(r->appHistory.resumeDatas.empty());
             EXPECT_TRUE(r->appHistory.resumeBestTimeDatas.empty());
-            EXPECT_EQ(r->appHistory.categoryViewType, &stages::CategoryViewType::ICON_LIST);
+            EXPECT_EQ(r->appHistory.categoryViewType, &catalogue::CategoryViewType::ICON_LIST);
             continue;
         }
         EXPECT_EQ(r->appHistory.resumeDatas.keys(), (std::vector<std::string>{"k.1", "k.2"}));
@@ -354,7 +354,7 @@ TEST_F(UserRecordTest, ResumeMapsAreRebuiltOnlyWhenTheRecordReadIsLoadable) {
         EXPECT_EQ(r->appHistory.resumeDatas.get("k.2")->clStageKey, "k.2");
         ASSERT_NE(r->appHistory.resumeBestTimeDatas.get("k.2"), nullptr);
         EXPECT_EQ(r->appHistory.resumeBestTimeDatas.get("k.2")->clearedYmd, "20240101000000");
-        EXPECT_EQ(r->appHistory.categoryViewType, &stages::CategoryViewType::DETAIL_VIEW);
+        EXPECT_EQ(r->appHistory.categoryViewType, &catalogue::CategoryViewType::DETAIL_VIEW);
     }
 }
 
@@ -383,7 +383,7 @@ TEST_F(UserRecordTest, ARecordWrittenAndReadBackIsEqual) {
     w->history.lastLoginDateTime = "20240301120000";
     w->history.loginCount = 17;
     w->history.fpGetUserIds = {"7", "8"};
-    w->history.currentTutorialPhase = &shell::TutorialPhase::PHASE_99_ALLDONE;
+    w->history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE;
     w->history.osType = &framework::OsType::OTHER;
     w->history.version = 3;
     w->appHistory.loadable = true;
@@ -417,11 +417,11 @@ TEST_F(UserRecordTest, ARecordWrittenAndReadBackIsEqual) {
     EXPECT_EQ(r->appHistory.clearedStageIds, w->appHistory.clearedStageIds);
     EXPECT_EQ(r->appHistory.backupResume, nullptr) << "a null polymorphic member stays null";
 
-    auto suspended = std::dynamic_pointer_cast<stages::CwResumeData>(r->appHistory.resumeDatas.get("k.1"));
+    auto suspended = std::dynamic_pointer_cast<catalogue::CwResumeData>(r->appHistory.resumeDatas.get("k.1"));
     ASSERT_NE(suspended, nullptr) << "recreated as its own class";
     ASSERT_EQ(r->appHistory.resumeSaveDatas.size(), 2u);
     for (const auto& copy :
-         {suspended, std::dynamic_pointer_cast<stages::CwResumeData>(r->appHistory.resumeSaveDatas[0])}) {
+         {suspended, std::dynamic_pointer_cast<catalogue::CwResumeData>(r->appHistory.resumeSaveDatas[0])}) {
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->clearedYmd, "20240301120500");
         EXPECT_TRUE(copy->retired);
@@ -523,7 +523,7 @@ TEST_F(UserRecordTest, DownloadPointsAndPublishedCountComeFromThePlayersOwnCateg
     counted->downloadCount = 12;
     auto local = category("c", {}, "77");
     local->downloadCount = 5;
-    local->publishState = &stages::AppStageCategoryPublishState::LOCAL;
+    local->publishState = &catalogue::AppStageCategoryPublishState::LOCAL;
     auto others = category("d", {}, "78");
     others->downloadCount = 1000;
     setCatalogue({noCount, counted, others, local});
@@ -532,7 +532,7 @@ TEST_F(UserRecordTest, DownloadPointsAndPublishedCountComeFromThePlayersOwnCateg
 }
 
 TEST_F(UserRecordTest, AnswerPointsSumTheClearedStagesThatAreFound) {
-    stages::AppSettings::pointCalculation = [](const std::shared_ptr<stages::AppStage>& s, float rate) {
+    catalogue::AppSettings::pointCalculation = [](const std::shared_ptr<catalogue::AppStage>& s, float rate) {
         if (!s) return 1000;
         return static_cast<int>((s->stageId == "k.1" ? 10 : 25) * rate);
     };
@@ -542,13 +542,13 @@ TEST_F(UserRecordTest, AnswerPointsSumTheClearedStagesThatAreFound) {
     u.appHistory.clearedStageIds = {"k.1", "gone.1", "k.2", "gone.2", "dummy"};
     EXPECT_EQ(u.answerPointSum(), 35);
     EXPECT_EQ(u.pointOf(nullptr), 0) << "no stage has no points, even with \"dummy\" cleared";
-    EXPECT_EQ(u.pointOf(stages::AppStages::toStage("k.2")), 25);
-    EXPECT_EQ(u.pointOf(stages::AppStages::toStage("k.3")), 0) << "not cleared";
+    EXPECT_EQ(u.pointOf(catalogue::AppStages::toStage("k.2")), 25);
+    EXPECT_EQ(u.pointOf(catalogue::AppStages::toStage("k.3")), 0) << "not cleared";
     EXPECT_EQ(u.clearedStageNumOfAllCategory(), 5);
     EXPECT_EQ(u.pointSum(), 35) << "no downloads";
 
     auto k =
-        std::static_pointer_cast<stages::CwStageCategory>(stages::AppStageCategory::stageCategories->at(0));
+        std::static_pointer_cast<catalogue::CwStageCategory>(catalogue::AppStageCategory::stageCategories->at(0));
     EXPECT_FALSE(u.allClearedInCategory(*k));
     u.appHistory.clearedStageIds.push_back("k.3");
     EXPECT_TRUE(u.allClearedInCategory(*k));

@@ -1,23 +1,21 @@
-#include "stages/crossword/CwAdminTool.hpp"
+#include "catalogue/crossword/CwAdminTool.hpp"
 
 #include <algorithm>
 #include <array>
 #include <climits>
 
 #include "framework/StringUtility.hpp"
-#include "framework/TamvoksStages.hpp"
+#include "catalogue/TamvoksStages.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/ui/Utf8.hpp"
-#include "shell/VelmoraPage.hpp"
-#include "stages/AppCategoryLevelType.hpp"
-#include "stages/crossword/CwExtentions.hpp"
-#include "stages/crossword/CwField.hpp"
-#include "stages/crossword/CwFieldPrefab.hpp"
-#include "stages/crossword/CwStageCategory.hpp"
+#include "catalogue/AppCategoryLevelType.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwField.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 
-namespace stages {
+namespace catalogue {
 
 namespace T = framework::Tamvoks;
 
@@ -193,7 +191,7 @@ platform::Task CwAdminTool::createQ(std::shared_ptr<CwStageCategory> category, i
         ~Running() { flag = false; }
     } runningGuard{running_};
 
-    if (cwFieldPrefab) cwFieldPrefab->gameObject().setActive(false);
+    if (cwFieldPrefab) cwFieldPrefab->setShown(false);
     cancelFlag = false;
     report_ = Report{};
     report_.requested = qnum;
@@ -261,7 +259,8 @@ void CwAdminTool::startGrid(Run& run) {
         return;
     }
     ++report_.gridsBuilt;
-    run.field = cwFieldPrefab ? std::make_shared<CwField>(page.get(), run.category, run.cells,
+    run.field = cwFieldPrefab ? std::make_shared<CwField>(platform::InterfaceRef<CwFieldPage>::of(page.object()), run.category,
+                                                          run.cells,
                                                           std::vector<CwWordFrameForSave>{})
                               : nullptr;
     if (openMode && cwFieldPrefab) cwFieldPrefab->bind(page.get(), run.field);
@@ -412,7 +411,7 @@ void CwAdminTool::finish(Run& run) {
         const size_t i = run.made.size();
         const std::string memberKey = T::format("{0:00}", static_cast<long long>(run.firstNumber + i));
         const std::string line = CwExtentions::convertToStageString(*run.ordered[i], memberKey);
-        run.made.push_back(T::toStage(line, category));
+        run.made.push_back(Tamvoks::toStage(line, category));
     }
 
     int added = 0;
@@ -421,7 +420,7 @@ void CwAdminTool::finish(Run& run) {
             category->stages->push_back(std::move(stage));
             ++added;
         }
-    T::createChain(*category->stages, category);
+    Tamvoks::createChain(*category->stages, category);
     progress(category->publishState == &AppStageCategoryPublishState::UPLOADED
                  ? "追加完了! 結果を確認して、問題を再アップロードしてみましょう！"
                  : "作成完了! 結果を確認して、問題を公開してみましょう！");
@@ -445,4 +444,4 @@ void CwAdminTool::endWithoutAdding(Run& run, Outcome outcome, const std::string&
     platform::Log::write("createQ: " + reason + ", no stage added");
 }
 
-}  // namespace stages
+}  // namespace catalogue

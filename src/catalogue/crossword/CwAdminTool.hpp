@@ -26,7 +26,8 @@
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Task.hpp"
 #include "platform/services/Random.hpp"
-#include "stages/crossword/CwWordFrame.hpp"
+#include "catalogue/crossword/CwFieldHosts.hpp"
+#include "catalogue/crossword/CwWordFrame.hpp"
 
 namespace framework {
 class QodSystem;
@@ -35,10 +36,9 @@ namespace shell {
 class VelmoraPage;
 }
 
-namespace stages {
+namespace catalogue {
 
 class AppCategoryLevelType;
-class CwFieldPrefab;
 class CwStageCategory;
 
 class CwAdminTool : public platform::Component {
@@ -84,10 +84,11 @@ public:
     std::vector<std::string> alreadyExistsCenterWords;
     // How many accepted grids of the current run hold each word.
     framework::Map<std::string, int> wordsCount;
-    // The editor page, handed to the grids.
+    // The editor page, handed to the grid widget; the grids tell it nothing
+    // unless it is a page that shows a grid (CwFieldPage).
     platform::Ref<shell::VelmoraPage> page;
     // The grid widget that shows the grid being built; optional.
-    platform::Ref<CwFieldPrefab> cwFieldPrefab;
+    platform::InterfaceRef<CwFieldView> cwFieldPrefab;
     // Receives the progress and result texts; optional.
     std::function<void(const std::string&)> createdCountText;
     bool cancelFlag = false;
@@ -154,4 +155,4 @@ private:
     bool running_ = false;
 };
 
-}  // namespace stages
+}  // namespace catalogue

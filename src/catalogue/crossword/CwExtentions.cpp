@@ -1,13 +1,13 @@
-#include "stages/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
 
 #include "framework/Exceptions.hpp"
 #include "framework/StringUtility.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/ui/Utf8.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "stages/crossword/CwStageCategory.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 
-namespace stages {
+namespace catalogue {
 
 namespace T = framework::Tamvoks;
 using framework::StringUtility;
@@ -308,4 +308,4 @@ std::vector<CwLinePattern> CwExtentions::createVerticalRegex(const CwWordFrameLi
     return linePatterns(cells, false, x);
 }
 
-}  // namespace stages
+}  // namespace catalogue

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "framework/Map.hpp"
-#include "stages/crossword/CwLinePattern.hpp"
-#include "stages/crossword/CwWordFrame.hpp"
+#include "catalogue/crossword/CwLinePattern.hpp"
+#include "catalogue/crossword/CwWordFrame.hpp"
 
-namespace stages {
+namespace catalogue {
 
 class AppStageCategory;
 class AppStageGenre;
@@ -96,4 +96,4 @@ public:
                                                                  bool horizontal, int line);
 };
 
-}  // namespace stages
+}  // namespace catalogue

@@ -1,15 +1,13 @@
-#include "stages/crossword/CwField.hpp"
+#include "catalogue/crossword/CwField.hpp"
 
 #include "framework/StringUtility.hpp"
 #include "platform/engine/Log.hpp"
-#include "shell/VelmoraPage.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "stages/crossword/CwGamePage.hpp"
-#include "stages/crossword/CwResumeData.hpp"
-#include "stages/crossword/CwStage.hpp"
-#include "stages/crossword/CwStageCategory.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
+#include "catalogue/crossword/CwStage.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 
-namespace stages {
+namespace catalogue {
 
 using framework::StringUtility;
 
@@ -25,14 +23,14 @@ CwGrid cellsOfStage(const std::shared_ptr<CwResumeData>& record) {
 
 }  // namespace
 
-CwField::CwField(shell::VelmoraPage* page, const std::shared_ptr<AppStageCategory>& category,
+CwField::CwField(platform::InterfaceRef<CwFieldPage> page, const std::shared_ptr<AppStageCategory>& category,
                  const std::shared_ptr<CwResumeData>& resumeData)
-    : CwField(page, category, cellsOfStage(resumeData),
+    : CwField(std::move(page), category, cellsOfStage(resumeData),
               resumeData ? resumeData->wordFrames : std::vector<CwWordFrameForSave>{}) {}
 
-CwField::CwField(shell::VelmoraPage* page, const std::shared_ptr<AppStageCategory>& category,
+CwField::CwField(platform::InterfaceRef<CwFieldPage> page, const std::shared_ptr<AppStageCategory>& category,
                  CwGrid goalCells, const std::vector<CwWordFrameForSave>& saved)
-    : page_nullable(page),
+    : page_nullable(std::move(page)),
       category(category),
       wordFrames(goalCells ? std::move(goalCells) : std::make_shared<CwWordFrameList>()) {
     for (const auto& s : saved) {
@@ -86,8 +84,7 @@ void CwField::onWordChanged() {
     }
     // A grid without words (its stage missing) has nothing to clear.
     if (!all || (groups[0].empty() && groups[1].empty())) return;
-    auto* game = dynamic_cast<CwGamePage*>(page_nullable.get());
-    if (game && game->cwm && !game->cwm->showMode()) game->startClearedTask();
+    if (CwFieldPage* page = page_nullable.get()) page->onAllWordsCorrect();
 }
 
-}  // namespace stages
+}  // namespace catalogue

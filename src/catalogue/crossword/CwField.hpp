@@ -5,14 +5,12 @@
 #include <vector>
 
 #include "platform/engine/Object.hpp"
-#include "stages/crossword/CwExtentions.hpp"
-#include "stages/crossword/CwWordFrame.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwFieldHosts.hpp"
+#include "catalogue/crossword/CwWordFrame.hpp"
 
-namespace shell {
-class VelmoraPage;
-}
 
-namespace stages {
+namespace catalogue {
 
 class AppStageCategory;
 class CwResumeData;
@@ -24,15 +22,16 @@ public:
 
     // The cells of the record's stage, with the record's saved cells. A
     // record whose stage is not in the catalogue gives an empty grid.
-    CwField(shell::VelmoraPage* page, const std::shared_ptr<AppStageCategory>& category,
+    CwField(platform::InterfaceRef<CwFieldPage> page, const std::shared_ptr<AppStageCategory>& category,
             const std::shared_ptr<CwResumeData>& resumeData);
     // The goal cells with the saved cells laid over them (a saved cell where
     // the grid has none is ignored); then the word check runs.
-    CwField(shell::VelmoraPage* page, const std::shared_ptr<AppStageCategory>& category, CwGrid goalCells,
+    CwField(platform::InterfaceRef<CwFieldPage> page, const std::shared_ptr<AppStageCategory>& category,
+            CwGrid goalCells,
             const std::vector<CwWordFrameForSave>& saved);
 
     // The page that shows the grid, or none.
-    platform::Ref<shell::VelmoraPage> page_nullable;
+    platform::InterfaceRef<CwFieldPage> page_nullable;
     // Weak: the catalogue holds the categories, and a stage keeps its preview grid.
     std::weak_ptr<AppStageCategory> category;
     CwGrid wordFrames;
@@ -42,9 +41,9 @@ public:
     // The cells' lines joined by "*".
     std::string toLineString() const;
 
-    // Checks every word, marks each on its first cell and, when all are right
-    // on a game page that is not in show mode, starts the page's clear
-    // sequence. A grid without words starts none.
+    // Checks every word, marks each on its first cell and, when all are right,
+    // tells the page (the play page starts its clear sequence unless it
+    // shows a finished record). A grid without words tells it nothing.
     void onWordChanged();
 
 private:
@@ -53,4 +52,4 @@ private:
     bool groupsMade_ = false;
 };
 
-}  // namespace stages
+}  // namespace catalogue

@@ -1,8 +1,8 @@
-#include "stages/crossword/CwLinePattern.hpp"
+#include "catalogue/crossword/CwLinePattern.hpp"
 
 #include "platform/ui/Utf8.hpp"
 
-namespace stages {
+namespace catalogue {
 
 void CwLinePattern::gap(int min, int max) {
     elements_.push_back({false, 0, min, max});
@@ -63,4 +63,4 @@ std::string CwLinePattern::toString() const {
     return out + "$";
 }
 
-}  // namespace stages
+}  // namespace catalogue

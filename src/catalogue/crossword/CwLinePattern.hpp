@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace stages {
+namespace catalogue {
 
 class CwLinePattern {
 public:
@@ -47,4 +47,4 @@ private:
     int maxLength_ = 0;
 };
 
-}  // namespace stages
+}  // namespace catalogue

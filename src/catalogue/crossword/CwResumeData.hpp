@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "stages/AppResumeData.hpp"
-#include "stages/crossword/CwWordFrameForSave.hpp"
+#include "catalogue/AppResumeData.hpp"
+#include "catalogue/crossword/CwWordFrameForSave.hpp"
 
-namespace stages {
+namespace catalogue {
 
 class CwResumeData : public AppResumeData {
 public:
@@ -28,4 +28,4 @@ public:
     std::shared_ptr<AppResumeData> clone() const override { return std::make_shared<CwResumeData>(*this); }
 };
 
-}  // namespace stages
+}  // namespace catalogue

@@ -1,15 +1,15 @@
-#include "stages/crossword/CwStage.hpp"
+#include "catalogue/crossword/CwStage.hpp"
 
 #include "framework/Exceptions.hpp"
 #include "framework/Lstring.hpp"
 #include "framework/TamvoksNumbers.hpp"
 #include "framework/TamvoksText.hpp"
-#include "stages/AppStageCategory.hpp"
-#include "stages/LineStringables.hpp"
-#include "stages/crossword/CwExtentions.hpp"
-#include "stages/crossword/CwField.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/LineStringables.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwField.hpp"
 
-namespace stages {
+namespace catalogue {
 
 namespace T = framework::Tamvoks;
 
@@ -84,7 +84,7 @@ std::string CwStage::targetText() const {
         .value_or("");
 }
 
-std::shared_ptr<platform::Sprite> CwStage::timeToFrameSprite(float, const shell::SpriteLib& spriteLib) const {
+std::shared_ptr<platform::Sprite> CwStage::timeToFrameSprite(float, const framework::SpriteLib& spriteLib) const {
     return stagePointType()->crearedSpriteFunc(spriteLib);
 }
 
@@ -92,4 +92,4 @@ std::string CwStage::toEscapedLineString() const {
     return LineStringables::escape(memberKey) + "," + cwFieldLineString;
 }
 
-}  // namespace stages
+}  // namespace catalogue

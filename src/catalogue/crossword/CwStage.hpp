@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "stages/AppStage.hpp"
-#include "stages/crossword/CwStagePointType.hpp"
-#include "stages/crossword/CwWordFrame.hpp"
+#include "catalogue/AppStage.hpp"
+#include "catalogue/crossword/CwStagePointType.hpp"
+#include "catalogue/crossword/CwWordFrame.hpp"
 
-namespace stages {
+namespace catalogue {
 
 class CwField;
 
@@ -42,7 +42,7 @@ public:
     std::string targetText() const override;
     std::string bestRecordText(float) const override { return ""; }
     std::shared_ptr<platform::Sprite> timeToFrameSprite(float bestTry,
-                                                        const shell::SpriteLib& spriteLib) const override;
+                                                        const framework::SpriteLib& spriteLib) const override;
     // The escaped memberKey, "," and the cells text as read.
     std::string toEscapedLineString() const override;
 
@@ -51,4 +51,4 @@ private:
     std::shared_ptr<CwField> _emptyCwField;
 };
 
-}  // namespace stages
+}  // namespace catalogue

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "stages/AppStageCategory.hpp"
+#include "catalogue/AppStageCategory.hpp"
 
-namespace stages {
+namespace catalogue {
 
 class CwStageCategory : public AppStageCategory {
 public:
@@ -33,9 +33,7 @@ public:
     std::string wordsPath() const { return serverFolder() + "words.txt"; }
     std::string addWordsPath() const { return serverFolder() + "addWords.txt"; }
 
-    // Loads both word lists: from the device cache unless forceRemote, else
-    // (or when the cache has none) from the server.
-    platform::Task subLoad(framework::QodSystem* QOD, bool forceRemote) override;
+    // Both word lists are loaded by the user data's CatalogueLoader::subLoad.
 
 private:
     // Each cache remembers the lists it was made from.
@@ -48,4 +46,4 @@ private:
     int _allPoints = 0;
 };
 
-}  // namespace stages
+}  // namespace catalogue

@@ -4,22 +4,22 @@
 #include <memory>
 
 #include "framework/VelmoraEnum.hpp"
-#include "shell/SpriteLib.hpp"
+#include "framework/SpriteLib.hpp"
 
-namespace stages {
+namespace catalogue {
 
 class CwStagePointType : public framework::VelmoraEnum<CwStagePointType> {
 public:
     static const CwStagePointType TYPE_100, TYPE_50, TYPE_10, TYPE_05, TYPE_NORMAL;
     VELMORA_VALUES(CwStagePointType, &TYPE_100, &TYPE_50, &TYPE_10, &TYPE_05, &TYPE_NORMAL)
 
-    using Frame = std::shared_ptr<platform::Sprite> shell::SpriteLib::*;
+    using Frame = std::shared_ptr<platform::Sprite> framework::SpriteLib::*;
 
     int bonusPoint;
     // The icon frame of a stage of this type.
     Frame frame;
 
-    std::shared_ptr<platform::Sprite> crearedSpriteFunc(const shell::SpriteLib& spriteLib) const {
+    std::shared_ptr<platform::Sprite> crearedSpriteFunc(const framework::SpriteLib& spriteLib) const {
         return spriteLib.*frame;
     }
     // By the 0-based place: 100th, 50th, 10th and 5th places in turn.
@@ -30,11 +30,11 @@ private:
     constexpr CwStagePointType(std::string_view name, int bonusPoint, Frame frame)
         : VelmoraEnum(name), bonusPoint(bonusPoint), frame(frame) {}
 };
-VELMORA_VALUE(CwStagePointType, TYPE_100, 200, &shell::SpriteLib::frameRainbow);
-VELMORA_VALUE(CwStagePointType, TYPE_50, 150, &shell::SpriteLib::frameGold);
-VELMORA_VALUE(CwStagePointType, TYPE_10, 100, &shell::SpriteLib::frameSilver);
-VELMORA_VALUE(CwStagePointType, TYPE_05, 50, &shell::SpriteLib::frameBronze);
-VELMORA_VALUE(CwStagePointType, TYPE_NORMAL, 0, &shell::SpriteLib::frameNormal);
+VELMORA_VALUE(CwStagePointType, TYPE_100, 200, &framework::SpriteLib::frameRainbow);
+VELMORA_VALUE(CwStagePointType, TYPE_50, 150, &framework::SpriteLib::frameGold);
+VELMORA_VALUE(CwStagePointType, TYPE_10, 100, &framework::SpriteLib::frameSilver);
+VELMORA_VALUE(CwStagePointType, TYPE_05, 50, &framework::SpriteLib::frameBronze);
+VELMORA_VALUE(CwStagePointType, TYPE_NORMAL, 0, &framework::SpriteLib::frameNormal);
 
 inline const CwStagePointType* CwStagePointType::ofIndex(int i) {
     if (i % 100 == 99) return &TYPE_100;
@@ -44,4 +44,4 @@ inline const CwStagePointType* CwStagePointType::ofIndex(int i) {
     return &TYPE_NORMAL;
 }
 
-}  // namespace stages
+}  // namespace catalogue

@@ -1,9 +1,9 @@
-#include "stages/crossword/CwWordFrame.hpp"
+#include "catalogue/crossword/CwWordFrame.hpp"
 
 #include "framework/Exceptions.hpp"
 #include "platform/ui/Utf8.hpp"
 
-namespace stages {
+namespace catalogue {
 
 namespace {
 
@@ -134,4 +134,4 @@ CwWordFrameForSave CwWordFrame::asSaveAllOpened() const {
     return CwWordFrameForSave(goalWord, x, y, state == &CwWordFrameState::WORD_FIX_BY_MOVIE);
 }
 
-}  // namespace stages
+}  // namespace catalogue

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "stages/crossword/CwWordFrameForSave.hpp"
-#include "stages/crossword/CwWordFrameState.hpp"
-#include "stages/crossword/CwWordOkNgType.hpp"
+#include "catalogue/crossword/CwWordFrameForSave.hpp"
+#include "catalogue/crossword/CwWordFrameState.hpp"
+#include "catalogue/crossword/CwWordOkNgType.hpp"
 
-namespace stages {
+namespace catalogue {
 
 // The grid's columns and rows.
 inline constexpr int kCwColumns = 8;
@@ -83,4 +83,4 @@ private:
     mutable bool hvoValid_ = false;
 };
 
-}  // namespace stages
+}  // namespace catalogue

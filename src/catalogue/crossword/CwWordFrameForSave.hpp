@@ -5,7 +5,7 @@
 
 #include "framework/Json.hpp"
 
-namespace stages {
+namespace catalogue {
 
 class CwWordFrameForSave : public framework::JsonRecord {
 public:
@@ -28,4 +28,4 @@ public:
     }
 };
 
-}  // namespace stages
+}  // namespace catalogue

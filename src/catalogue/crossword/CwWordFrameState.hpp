@@ -5,7 +5,7 @@
 
 #include "framework/VelmoraEnum.hpp"
 
-namespace stages {
+namespace catalogue {
 
 class CwWordFrameState : public framework::VelmoraEnum<CwWordFrameState> {
 public:
@@ -43,4 +43,4 @@ VELMORA_VALUE(CwWordFrameState, WORD_FIX_BY_MOVIE, "m", true, true, true, true, 
 VELMORA_VALUE(CwWordFrameState, WORD_EDITABLE, "e", false, true, false, false, false);
 VELMORA_VALUE(CwWordFrameState, NONE_WORD, "n", false, false, false, false, true);
 
-}  // namespace stages
+}  // namespace catalogue

@@ -6,7 +6,7 @@
 #include "framework/VelmoraEnum.hpp"
 #include "platform/engine/Math.hpp"
 
-namespace stages {
+namespace catalogue {
 
 class CwWordOkNgType : public framework::VelmoraEnum<CwWordOkNgType> {
 public:
@@ -29,4 +29,4 @@ VELMORA_VALUE(CwWordOkNgType, NG, true, "NG", platform::Color{1, 0.2f, 0.2f, 1})
 VELMORA_VALUE(CwWordOkNgType, NOT_FILLED, false, "", platform::Color{0, 0, 0, 1});
 VELMORA_VALUE(CwWordOkNgType, UNDEFINED, false, "", platform::Color{0, 0, 0, 1});
 
-}  // namespace stages
+}  // namespace catalogue

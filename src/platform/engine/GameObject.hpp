@@ -74,6 +74,14 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) return t;
         return nullptr;
     }
+    // The first component that implements the interface I.
+    template <class I>
+    InterfaceRef<I> getInterface() const {
+        for (auto& c : components_)
+            if (!c->destroyRequested())
+                if (auto r = InterfaceRef<I>::of(c.get())) return r;
+        return {};
+    }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;

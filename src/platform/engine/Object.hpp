@@ -55,6 +55,9 @@ public:
     bool alive() const { return get() != nullptr; }
     // True when the handle was set and its target has since been destroyed.
     bool destroyed() const { return ptr_ != nullptr && life_.expired(); }
+    // The target as an Object, for a cross cast to an interface it implements
+    // (InterfaceRef::of) where its own type is only declared.
+    Object* object() const { return life_.expired() ? nullptr : object_; }
 
     void reset(T* target = nullptr) {
         ptr_ = target;
@@ -104,6 +107,17 @@ public:
     template <class T>
     requires std::is_base_of_v<Object, T> && std::is_convertible_v<T*, I*> InterfaceRef(const Ref<T>& target) {
         reset(target.get());
+    }
+
+    // The object as I when it implements I (a cross cast), else an empty handle.
+    static InterfaceRef of(Object* object) {
+        InterfaceRef r;
+        if (I* i = dynamic_cast<I*>(object)) {
+            r.iface_ = i;
+            r.object_ = object;
+            r.life_ = object->life_;
+        }
+        return r;
     }
 
     I* get() const { return life_.expired() ? nullptr : iface_; }

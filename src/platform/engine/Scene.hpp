@@ -62,6 +62,12 @@ public:
         GameObject* g = findWithTag(tag);
         return g ? g->getComponent<T>() : nullptr;
     }
+    // The first component implementing I on the first active object with that tag.
+    template <class I>
+    InterfaceRef<I> findInterfaceWithTag(std::string_view tag) const {
+        GameObject* g = findWithTag(tag);
+        return g ? g->getInterface<I>() : InterfaceRef<I>{};
+    }
     // First active object of that name, depth first through the roots.
     GameObject* findByName(std::string_view name) const;
     // Copies an object with its children and components under a parent

@@ -1,11 +1,11 @@
 #include "stages/crossword/CwCategoryUpload.hpp"
 
-#include "stages/LineStringables.hpp"
+#include "catalogue/LineStringables.hpp"
 
 namespace stages {
 
 std::string CwCategoryUpload::escapedCategoryKey() const {
-    return LineStringables::escape(category_.categoryKey);
+    return catalogue::LineStringables::escape(category_.categoryKey);
 }
 
 std::string CwCategoryUpload::toEscapedLineString() const {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "stages/crossword/CwStageCategory.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "userdata/CategoryUpload.hpp"
 
 namespace stages {
@@ -13,9 +13,9 @@ namespace stages {
 class CwCategoryUpload : public userdata::CategoryUpload {
 public:
     // The category must outlive the adapter (it is used for one upload call).
-    explicit CwCategoryUpload(const CwStageCategory& category) : category_(category) {}
+    explicit CwCategoryUpload(const catalogue::CwStageCategory& category) : category_(category) {}
     // Binding a temporary category would leave the adapter dangling.
-    explicit CwCategoryUpload(CwStageCategory&&) = delete;
+    explicit CwCategoryUpload(catalogue::CwStageCategory&&) = delete;
 
     std::string escapedCategoryKey() const override;
     std::string toEscapedLineString() const override;
@@ -25,7 +25,7 @@ public:
     std::vector<std::string> stageLines() const override;
 
 private:
-    const CwStageCategory& category_;
+    const catalogue::CwStageCategory& category_;
 };
 
 }  // namespace stages

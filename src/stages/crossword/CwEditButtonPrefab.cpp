@@ -10,10 +10,10 @@
 #include "platform/ui/Utf8.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "stages/crossword/CwExtentions.hpp"
-#include "stages/crossword/CwField.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwField.hpp"
 #include "stages/crossword/CwGamePage.hpp"
-#include "stages/crossword/CwWordFrame.hpp"
+#include "catalogue/crossword/CwWordFrame.hpp"
 #include "stages/crossword/CwWordFramePrefab.hpp"
 #include "userdata/AdsenseType.hpp"
 #include "userdata/GoogleAds.hpp"
@@ -26,23 +26,23 @@ namespace T = framework::Tamvoks;
 namespace {
 
 // The grid of the page's current play, or null.
-CwField* fieldOf(CwGamePage* page) {
+catalogue::CwField* fieldOf(CwGamePage* page) {
     return page && page->cwm ? page->cwm->cwField.get() : nullptr;
 }
 
 // Reveals an editable cell and checks and backs up the play.
-void reveal(CwGamePage* page, const std::shared_ptr<CwWordFrame>& cell) {
+void reveal(CwGamePage* page, const std::shared_ptr<catalogue::CwWordFrame>& cell) {
     // A cell that is given or already revealed stays as it is.
-    if (!cell || cell->state != &CwWordFrameState::WORD_EDITABLE) return;
+    if (!cell || cell->state != &catalogue::CwWordFrameState::WORD_EDITABLE) return;
     cell->nowWord = cell->goalWord;
-    cell->state = &CwWordFrameState::WORD_FIX_BY_MOVIE;
-    if (CwField* field = fieldOf(page)) field->onWordChanged();
+    cell->state = &catalogue::CwWordFrameState::WORD_FIX_BY_MOVIE;
+    if (catalogue::CwField* field = fieldOf(page)) field->onWordChanged();
     if (page) page->onBackupSuspend();
 }
 
 }  // namespace
 
-std::shared_ptr<CwWordFrame> CwEditButtonPrefab::selected() const {
+std::shared_ptr<catalogue::CwWordFrame> CwEditButtonPrefab::selected() const {
     return focusPrefab ? focusPrefab->cwWordFrame : nullptr;
 }
 
@@ -51,7 +51,7 @@ bool CwEditButtonPrefab::playable() const {
     return p && p->cwm && p->cwm->cwField && !p->cwm->ended && !p->cwm->showMode() && !p->clearing();
 }
 
-void CwEditButtonPrefab::bind(CwGamePage* p, std::shared_ptr<CwWordFrame> cell) {
+void CwEditButtonPrefab::bind(CwGamePage* p, std::shared_ptr<catalogue::CwWordFrame> cell) {
     page = p;
     if (focusPrefab) focusPrefab->bind(p, cell);
     for (size_t i = 0; i < HVO.size(); ++i)
@@ -62,7 +62,7 @@ void CwEditButtonPrefab::bind(CwGamePage* p, std::shared_ptr<CwWordFrame> cell) 
     }
     editableSwitch(0, cell->horizontalBranch().size() > 1);
     editableSwitch(1, cell->verticalBranch().size() > 1);
-    editableSwitch(2, cell->state == &CwWordFrameState::WORD_EDITABLE);
+    editableSwitch(2, cell->state == &catalogue::CwWordFrameState::WORD_EDITABLE);
 }
 
 void CwEditButtonPrefab::editableSwitch(int index, bool editable) {
@@ -92,7 +92,7 @@ void CwEditButtonPrefab::onEndEdit() {
         // A locked input takes nothing, and neither does a finished play.
         if (open && input->interactable) {
             const std::u32string typed = platform::utf8ToU32(input->text());
-            const CwWordFrameList& run = runs[i];
+            const catalogue::CwWordFrameList& run = runs[i];
             for (size_t p = 0; p < run.size() && p < typed.size(); ++p) {
                 if (!run[p] || run[p]->fix()) continue;
                 std::string letter;
@@ -106,20 +106,20 @@ void CwEditButtonPrefab::onEndEdit() {
         input->setText("");
     }
     if (!changed) return;
-    if (CwField* field = fieldOf(page.get())) field->onWordChanged();
+    if (catalogue::CwField* field = fieldOf(page.get())) field->onWordChanged();
     if (page) page->onBackupSuspend();
 }
 
 void CwEditButtonPrefab::onDelete() {
     auto cell = selected();
-    if (!cell || cell->state != &CwWordFrameState::WORD_EDITABLE || !playable()) return;
+    if (!cell || cell->state != &catalogue::CwWordFrameState::WORD_EDITABLE || !playable()) return;
     cell->nowWord.clear();
-    if (CwField* field = fieldOf(page.get())) field->onWordChanged();
+    if (catalogue::CwField* field = fieldOf(page.get())) field->onWordChanged();
 }
 
 void CwEditButtonPrefab::onMovie() {
     auto cell = selected();
-    if (!cell || cell->state != &CwWordFrameState::WORD_EDITABLE || !playable()) return;
+    if (!cell || cell->state != &catalogue::CwWordFrameState::WORD_EDITABLE || !playable()) return;
     CwGamePage* p = page.get();
     shell::ViewManager* vm = p->viewManager.get();
     shell::ViewParam* vp = p->viewParam.get();
@@ -145,8 +145,8 @@ void CwEditButtonPrefab::onMovie() {
             *used = true;
             CwGamePage* game = self->page.get();
             if (!self->playable()) return;
-            CwField* field = fieldOf(game);
-            reveal(game, field ? CwExtentions::identifyFrame(*field->wordFrames, x, y) : nullptr);
+            catalogue::CwField* field = fieldOf(game);
+            reveal(game, field ? catalogue::CwExtentions::identifyFrame(*field->wordFrames, x, y) : nullptr);
         };
         vp->adsenceRegist(&userdata::AdsenseType::MOVIE_REWORD_ITEM);
         if (vm) vm->loadingCoroutine(2.0);

@@ -23,10 +23,12 @@ class InputField;
 class Label;
 }  // namespace platform
 
+namespace catalogue {
+class CwWordFrame;
+}  // namespace catalogue
 namespace stages {
 
 class CwGamePage;
-class CwWordFrame;
 class CwWordFramePrefab;
 
 class CwEditButtonPrefab : public platform::Component {
@@ -48,7 +50,7 @@ public:
     platform::Ref<platform::GameObject> deleteButtonMask, movieButtonMask;
 
     // Shows the cell and locks the inputs it cannot take.
-    void bind(CwGamePage* page, std::shared_ptr<CwWordFrame> cell);
+    void bind(CwGamePage* page, std::shared_ptr<catalogue::CwWordFrame> cell);
     void editableSwitch(int index, bool editable);
     void horizontalEditable(bool e) { editableSwitch(0, e); }
     void verticalEditable(bool e) { editableSwitch(1, e); }
@@ -73,7 +75,7 @@ protected:
     void visitRefs(platform::RefVisitor& v) override;
 
 private:
-    std::shared_ptr<CwWordFrame> selected() const;
+    std::shared_ptr<catalogue::CwWordFrame> selected() const;
     // The play takes changes: built, not finished, not shown, not clearing.
     bool playable() const;
 };

@@ -8,13 +8,14 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/PrefabManager.hpp"
+#include "stages/StageRows.hpp"
 #include "shell/SelectableButton.hpp"
 #include "shell/SelectableButtonGroups.hpp"
 #include "shell/VelmoraPage.hpp"
 #include "shell/ViewParam.hpp"
 #include "stages/crossword/CwEditButtonPrefab.hpp"
-#include "stages/crossword/CwExtentions.hpp"
-#include "stages/crossword/CwField.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwField.hpp"
 #include "stages/crossword/CwGamePage.hpp"
 #include "stages/crossword/CwWordFramePrefab.hpp"
 
@@ -28,8 +29,8 @@ using platform::Vec2;
 
 namespace {
 
-constexpr int X = CwField::CROSS_WORD_X_MAX;
-constexpr int Y = CwField::CROSS_WORD_Y_MAX;
+constexpr int X = catalogue::CwField::CROSS_WORD_X_MAX;
+constexpr int Y = catalogue::CwField::CROSS_WORD_Y_MAX;
 constexpr Color kBoard = Color::rgb8(44, 56, 80);
 constexpr Color kEmptyPlace = Color::rgb8(58, 72, 100);
 constexpr Color kCursor = Color::rgb8(255, 140, 0);
@@ -49,22 +50,22 @@ T* singleton(const shell::VelmoraPage* page, platform::Ref<T> shell::VelmoraPage
 
 }  // namespace
 
-void CwFieldPrefab::bind(shell::VelmoraPage* p, std::shared_ptr<CwField> field) {
+void CwFieldPrefab::bind(shell::VelmoraPage* p, std::shared_ptr<catalogue::CwField> field) {
     gameObject().setActive(true);
     page = p;
     cwField = std::move(field);
-    const CwWordFrameList empty;
-    const CwWordFrameList& cells = cwField && cwField->wordFrames ? *cwField->wordFrames : empty;
+    const catalogue::CwWordFrameList empty;
+    const catalogue::CwWordFrameList& cells = cwField && cwField->wordFrames ? *cwField->wordFrames : empty;
     shell::ViewParam* vp = singleton(p, &shell::VelmoraPage::viewParam, "ViewParam", scene());
-    std::shared_ptr<CwWordFrame> first = cells.empty() ? nullptr : cells.front();
+    std::shared_ptr<catalogue::CwWordFrame> first = cells.empty() ? nullptr : cells.front();
     if (vp) vp->selectedCwWordFrame = first;
 
-    CwMatrix matrix{};
+    catalogue::CwMatrix matrix{};
     try {
-        matrix = CwExtentions::asMatrix(cells);
+        matrix = catalogue::CwExtentions::asMatrix(cells);
     } catch (const std::exception&) {
         platform::Log::error("CwFieldPrefab: a cell lies outside the grid; nothing is shown");
-        matrix = CwMatrix{};
+        matrix = catalogue::CwMatrix{};
     }
     if (wordPrefabs.empty()) wordPrefabs.assign(X, std::vector<platform::Ref<CwWordFramePrefab>>(Y));
     shell::PrefabManager* factory =
@@ -77,7 +78,7 @@ void CwFieldPrefab::bind(shell::VelmoraPage* p, std::shared_ptr<CwField> field) 
                 widget->bind(p, cell);
             } else if (factory && scaler && factory->cwWordFramePrefab) {
                 const Vec2 at = cellPosition(x, y);
-                widget = &factory->instantiateCwWordFrame(p, *scaler, cell, {at.x, at.y, 0});
+                widget = &instantiateCwWordFrame(*factory, p, *scaler, cell, {at.x, at.y, 0});
             }
         }
     }
@@ -88,7 +89,7 @@ void CwFieldPrefab::bind(shell::VelmoraPage* p, std::shared_ptr<CwField> field) 
     }
     reloadWhenSelectedWord();
     if (scaler) {
-        const float s = std::min(8.0f / CwField::CROSS_WORD_X_MAX, 12.0f / CwField::CROSS_WORD_Y_MAX);
+        const float s = std::min(8.0f / catalogue::CwField::CROSS_WORD_X_MAX, 12.0f / catalogue::CwField::CROSS_WORD_Y_MAX);
         scaler->transform().localScale = {s, s, 1};
     }
 }
@@ -106,6 +107,10 @@ void CwFieldPrefab::makeButtonMatrix() {
     wordImageButtonMatrix = std::make_shared<shell::SelectableButtonMatrix>(buttons);
     shell::SelectableButtonGroups::grouping(wordImageButtonMatrix);
     T::bindImage(buttons, wordImageMatrix);
+}
+
+void CwFieldPrefab::setShown(bool shown) {
+    gameObject().setActive(shown);
 }
 
 void CwFieldPrefab::selectCell(int x, int y) {
@@ -142,10 +147,10 @@ void CwFieldPrefab::reloadWhenSelectedWord() {
 
 void CwFieldPrefab::markSelectedWord() {
     if (wordPrefabs.empty()) return;
-    std::shared_ptr<CwWordFrame> selected;
+    std::shared_ptr<catalogue::CwWordFrame> selected;
     if (currentWordI >= 0 && currentWordI < X && currentWordJ >= 0 && currentWordJ < Y)
         if (auto* w = wordPrefabs[currentWordI][currentWordJ].get()) selected = w->cwWordFrame;
-    CwWordFrameList lit;
+    catalogue::CwWordFrameList lit;
     if (selected) {
         auto runs = selected->hvoGroup();
         for (size_t d = 0; d < 2; ++d)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "catalogue/crossword/CwFieldHosts.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/engine/Object.hpp"
@@ -18,6 +19,9 @@ class GameObject;
 class Image;
 class Scene;
 }  // namespace platform
+namespace catalogue {
+class CwField;
+}  // namespace catalogue
 namespace shell {
 class SelectableButtonMatrix;
 class VelmoraPage;
@@ -25,10 +29,9 @@ class VelmoraPage;
 
 namespace stages {
 
-class CwField;
 class CwWordFramePrefab;
 
-class CwFieldPrefab : public platform::Component {
+class CwFieldPrefab : public platform::Component, public catalogue::CwFieldView {
 public:
     static constexpr float ltx = -190, lty = 360, oneWidth = 64, oneHeight = 64;
     static constexpr float cursorLtx = -208, cursorLty = 379;
@@ -38,7 +41,7 @@ public:
     platform::Ref<platform::GameObject> scaler;
     // The cell widgets, [x][y]; made at the first bind.
     std::vector<std::vector<platform::Ref<CwWordFramePrefab>>> wordPrefabs;
-    std::shared_ptr<CwField> cwField;
+    std::shared_ptr<catalogue::CwField> cwField;
     platform::Ref<platform::GameObject> cursorRt;
     // Column and row of the cursor.
     int currentWordI = 0;
@@ -54,10 +57,11 @@ public:
     }
 
     // Shows the grid and selects its first cell; switches the widget on.
-    virtual void bind(shell::VelmoraPage* page, std::shared_ptr<CwField> field);
+    void bind(shell::VelmoraPage* page, std::shared_ptr<catalogue::CwField> field) override;
     // Selects the cell at (x, y) at once: its button, the cursor and the
     // input panel.
-    virtual void selectCell(int x, int y);
+    void selectCell(int x, int y) override;
+    void setShown(bool shown) override;
     // The input panel of a play page follows the selected cell; the cursor
     // stands on (currentWordI, currentWordJ); the selected word is lit.
     void reloadWhenSelectedWord();

@@ -11,16 +11,16 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Tween.hpp"
 #include "shell/AudioManager.hpp"
-#include "shell/SpriteLib.hpp"
+#include "framework/SpriteLib.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "stages/AppStage.hpp"
-#include "stages/AppStageCategory.hpp"
+#include "catalogue/AppStage.hpp"
+#include "catalogue/AppStageCategory.hpp"
 #include "stages/crossword/CwEditButtonPrefab.hpp"
-#include "stages/crossword/CwExtentions.hpp"
-#include "stages/crossword/CwField.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwField.hpp"
 #include "stages/crossword/CwFieldPrefab.hpp"
-#include "stages/crossword/CwResumeData.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
 #include "userdata/AdsenseType.hpp"
 #include "userdata/User.hpp"
 
@@ -51,21 +51,25 @@ void CwGamePage::pageUpdateSub() {
 }
 
 AppGamePage::ResumeSupplier CwGamePage::resumeSupplier() {
-    return [this]() -> std::shared_ptr<AppResumeData> {
+    return [this]() -> std::shared_ptr<catalogue::AppResumeData> {
         auto stage = viewParam ? viewParam->selectedAppStage() : nullptr;
         if (!stage) return nullptr;
         auto u = user();
-        return std::make_shared<CwResumeData>(u ? u->identity.userId : std::string(), stage->stageId);
+        return std::make_shared<catalogue::CwResumeData>(u ? u->identity.userId : std::string(), stage->stageId);
     };
 }
 
 void CwGamePage::resumeSave() {
     if (!cwm || !cwm->cwField || !cwm->cwField->wordFrames) return;
-    auto record = std::dynamic_pointer_cast<CwResumeData>(cwm->resumeData);
+    auto record = std::dynamic_pointer_cast<catalogue::CwResumeData>(cwm->resumeData);
     if (!record) return;
     // A grid left empty because its stage is missing keeps the cells saved before.
     if (cwm->cwField->wordFrames->empty()) return;
-    record->wordFrames = CwExtentions::convertForSave(*cwm->cwField->wordFrames);
+    record->wordFrames = catalogue::CwExtentions::convertForSave(*cwm->cwField->wordFrames);
+}
+
+void CwGamePage::onAllWordsCorrect() {
+    if (cwm && !cwm->showMode()) startClearedTask();
 }
 
 void CwGamePage::startClearedTask() {

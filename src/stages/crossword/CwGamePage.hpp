@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "catalogue/crossword/CwFieldHosts.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Task.hpp"
 #include "stages/AppGamePage.hpp"
@@ -26,7 +27,7 @@ namespace stages {
 class CwEditButtonPrefab;
 class CwFieldPrefab;
 
-class CwGamePage : public AppGamePage {
+class CwGamePage : public AppGamePage, public catalogue::CwFieldPage {
 public:
     // The controller of the current build.
     std::shared_ptr<CwManager> cwm;
@@ -52,6 +53,9 @@ public:
     // Starts the clear sequence on this page, unless one is still running,
     // so a grid checked again or rebuilt while it plays is cleared once.
     void startClearedTask();
+    // The grid is solved: the clear sequence starts unless the page shows a
+    // finished record.
+    void onAllWordsCorrect() override;
     bool clearing() const { return clearing_.running(); }
     // The clear menu's go button: every third press from the second on
     // reserves an interstitial; then back to the stage choice.

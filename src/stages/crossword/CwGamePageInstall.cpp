@@ -12,7 +12,7 @@
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/BilingualLabel.hpp"
 #include "shell/PrefabManager.hpp"
-#include "shell/ShellScene.hpp"
+#include "shell/ShellWidgets.hpp"
 #include "shell/ViewManager.hpp"
 #include "stages/crossword/CwEditButtonPrefab.hpp"
 #include "stages/crossword/CwFieldPrefab.hpp"

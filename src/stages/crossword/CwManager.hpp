@@ -5,9 +5,11 @@
 
 #include "stages/AppManager.hpp"
 
+namespace catalogue {
+class CwField;
+}  // namespace catalogue
 namespace stages {
 
-class CwField;
 class CwGamePage;
 
 class CwManager : public AppManager {
@@ -17,10 +19,10 @@ public:
     // record, then builds the grid of the record's stage with the record's
     // saved cells (which runs the word check). A record whose stage is not
     // in the catalogue, or no record, gives an empty grid.
-    CwManager(CwGamePage* page, std::shared_ptr<AppResumeData> resumeData);
+    CwManager(CwGamePage* page, std::shared_ptr<catalogue::AppResumeData> resumeData);
 
     CwGamePage* page = nullptr;
-    std::shared_ptr<CwField> cwField;
+    std::shared_ptr<catalogue::CwField> cwField;
 
     bool showMode() const override { return resumeData && resumeData->ended(); }
 };

@@ -2,9 +2,9 @@
 
 #include "platform/engine/GameObject.hpp"
 #include "platform/ui/UiBuilder.hpp"
-#include "stages/crossword/CwWordFrame.hpp"
-#include "stages/crossword/CwWordFrameState.hpp"
-#include "stages/crossword/CwWordOkNgType.hpp"
+#include "catalogue/crossword/CwWordFrame.hpp"
+#include "catalogue/crossword/CwWordFrameState.hpp"
+#include "catalogue/crossword/CwWordOkNgType.hpp"
 
 namespace stages {
 
@@ -52,10 +52,10 @@ platform::Image* CwWordFramePrefab::image() const {
     return iconImage.get();
 }
 
-void CwWordFramePrefab::bind(shell::VelmoraPage*, std::shared_ptr<CwWordFrame> wordFrame) {
+void CwWordFramePrefab::bind(shell::VelmoraPage*, std::shared_ptr<catalogue::CwWordFrame> wordFrame) {
     cwWordFrame = std::move(wordFrame);
-    const CwWordFrameState* state =
-        cwWordFrame && cwWordFrame->state ? cwWordFrame->state : &CwWordFrameState::NONE_WORD;
+    const catalogue::CwWordFrameState* state =
+        cwWordFrame && cwWordFrame->state ? cwWordFrame->state : &catalogue::CwWordFrameState::NONE_WORD;
     applyFrameEffect(*state);
     if (!cwWordFrame) {
         setText(wordText, "");
@@ -63,7 +63,7 @@ void CwWordFramePrefab::bind(shell::VelmoraPage*, std::shared_ptr<CwWordFrame> w
     }
 }
 
-void CwWordFramePrefab::applyFrameEffect(const CwWordFrameState& state) {
+void CwWordFramePrefab::applyFrameEffect(const catalogue::CwWordFrameState& state) {
     if (gameObject().activeSelf() != state.frameSetActive) gameObject().setActive(state.frameSetActive);
     off(fixEffect, state.fixEffectSetActive);
     off(mfixEffect, state.mfixEffectSetActive);
@@ -73,7 +73,7 @@ void CwWordFramePrefab::applyFrameEffect(const CwWordFrameState& state) {
     }
 }
 
-void CwWordFramePrefab::applyHorverEffect(const CwWordOkNgType& result, int direction) {
+void CwWordFramePrefab::applyHorverEffect(const catalogue::CwWordOkNgType& result, int direction) {
     if (direction < 0 || direction > 1) return;
     const size_t d = static_cast<size_t>(direction);
     off(okng[d], result.okngSetActive);
@@ -93,8 +93,8 @@ void CwWordFramePrefab::update() {
     if (!cwWordFrame) return;
     if (cwWordFrame->state) applyFrameEffect(*cwWordFrame->state);
     for (int d = 0; d < 2; ++d) {
-        const CwWordOkNgType* result = cwWordFrame->okngTypes[static_cast<size_t>(d)];
-        applyHorverEffect(result ? *result : CwWordOkNgType::UNDEFINED, d);
+        const catalogue::CwWordOkNgType* result = cwWordFrame->okngTypes[static_cast<size_t>(d)];
+        applyHorverEffect(result ? *result : catalogue::CwWordOkNgType::UNDEFINED, d);
     }
 }
 

@@ -17,15 +17,17 @@ class Image;
 class Label;
 class Scene;
 }  // namespace platform
+namespace catalogue {
+class CwWordFrame;
+class CwWordFrameState;
+class CwWordOkNgType;
+}  // namespace catalogue
 namespace shell {
 class VelmoraPage;
 }
 
 namespace stages {
 
-class CwWordFrame;
-class CwWordFrameState;
-class CwWordOkNgType;
 
 class CwWordFramePrefab : public platform::Component, public framework::ImageAvailable {
 public:
@@ -42,19 +44,19 @@ public:
     // Lit while the cell belongs to the selected word.
     platform::Ref<platform::GameObject> wordMark;
     // The cell shown; null for an empty position.
-    std::shared_ptr<CwWordFrame> cwWordFrame;
+    std::shared_ptr<catalogue::CwWordFrame> cwWordFrame;
 
     static constexpr float kSize = 64;
 
     platform::Image* image() const override;
 
     // Shows the cell, or switches the widget off for none.
-    virtual void bind(shell::VelmoraPage* page, std::shared_ptr<CwWordFrame> wordFrame);
+    virtual void bind(shell::VelmoraPage* page, std::shared_ptr<catalogue::CwWordFrame> wordFrame);
     // The state's look: the widget itself, the two decorations and, for a
     // state that empties it, the letter.
-    void applyFrameEffect(const CwWordFrameState& state);
+    void applyFrameEffect(const catalogue::CwWordFrameState& state);
     // The result of the word of that direction that begins at this cell.
-    void applyHorverEffect(const CwWordOkNgType& result, int direction);
+    void applyHorverEffect(const catalogue::CwWordOkNgType& result, int direction);
     void setInSelectedWord(bool on);
 
     // The cell template, built under parent with its parts set. The marks

@@ -1,0 +1,10 @@
+#pragma once
+// The scene's materials for the sprite renderer (scene tag "MaterialManager").
+
+#include "platform/engine/Component.hpp"
+
+namespace shell {
+
+class MaterialManager : public platform::Component {};
+
+}  // namespace shell
