@@ -14,16 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/AppCategoryLevelType.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/crossword/CwAdminTool.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "platform/engine/Clock.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/HeadlessDriver.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/services/Random.hpp"
 #include "platform/ui/Utf8.hpp"
-#include "catalogue/AppCategoryLevelType.hpp"
-#include "catalogue/AppSettings.hpp"
-#include "catalogue/crossword/CwAdminTool.hpp"
-#include "catalogue/crossword/CwStageCategory.hpp"
 
 namespace {
 

@@ -15,10 +15,15 @@
 #include <memory>
 #include <string>
 
+#include "app/AppScene.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/TamvoksStages.hpp"
+#include "catalogue/crossword/CwField.hpp"
+#include "catalogue/crossword/CwStage.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "framework/Const.hpp"
 #include "framework/Locale.hpp"
 #include "framework/QodSystem.hpp"
-#include "catalogue/TamvoksStages.hpp"
 #include "framework/TamvoksText.hpp"
 #include "framework/UserLibrary.hpp"
 #include "platform/engine/HeadlessDriver.hpp"
@@ -26,18 +31,13 @@
 #include "platform/services/AudioDevice.hpp"
 #include "platform/services/MemorySettings.hpp"
 #include "platform/ui/InputField.hpp"
-#include "shell/ShellWidgets.hpp"
-#include "userdata/TutorialPhase.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "catalogue/AppSettings.hpp"
 #include "stages/crossword/CwEditButtonPrefab.hpp"
-#include "catalogue/crossword/CwField.hpp"
 #include "stages/crossword/CwFieldPrefab.hpp"
 #include "stages/crossword/CwGamePage.hpp"
-#include "catalogue/crossword/CwStage.hpp"
-#include "catalogue/crossword/CwStageCategory.hpp"
+#include "userdata/TutorialPhase.hpp"
 #include "userdata/User.hpp"
 
 namespace {
@@ -51,7 +51,7 @@ struct PlayPage {
     platform::FakeSleeper sleeper{clock};
     platform::MemorySettings settings;
     platform::AudioDevice audio{clock, platform::AudioOutput::Silent};
-    shell::ShellScene shell;
+    app::AppScene built;
     stages::CwGamePage* page = nullptr;
     std::shared_ptr<catalogue::CwStage> stage;
     // An editable cell of the stage and the two wrong letters typed into it in turn.
@@ -63,19 +63,19 @@ struct PlayPage {
         scene.setService<platform::StoredSettings>(&settings);
         scene.setService<platform::Sleeper>(&sleeper);
         scene.setService<platform::AudioDevice>(&audio);
-        shell = shell::buildShellScene(scene, false);
-        page = shell.viewManager->hitAndBlow->getComponent<stages::CwGamePage>();
+        built = app::buildAppScene(scene, false);
+        page = built.viewManager->hitAndBlow->getComponent<stages::CwGamePage>();
         scene.finishBuild();
         auto user = std::make_shared<userdata::User>();
         user->identity.userId = "1234567";
         user->history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE;
-        shell.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
+        built.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
 
         auto category = std::dynamic_pointer_cast<catalogue::CwStageCategory>(
-            T::toCategory(catalogue::AppSettings::builtInCategoryMaster()[0]));
+            catalogue::Tamvoks::toCategory(catalogue::AppSettings::builtInCategoryMaster()[0]));
         category->words = T::joining(catalogue::AppSettings::builtInWords().get("official_country"), ";");
-        *category->stages =
-            T::toStages(catalogue::AppSettings::builtInStages().get("official_country"), category);
+        *category->stages = catalogue::Tamvoks::toStages(
+            catalogue::AppSettings::builtInStages().get("official_country"), category);
         catalogue::AppStageCategory::stageCategories =
             std::make_shared<catalogue::AppStageCategoryList>(catalogue::AppStageCategoryList{category});
         for (const auto& s : *category->stages) {
@@ -83,9 +83,9 @@ struct PlayPage {
             if (!stage || cw->createWordFrames()->size() > stage->createWordFrames()->size()) stage = cw;
         }
 
-        shell.viewParam->selectedAppStageCategory = category;
-        shell.viewParam->setSelectedAppStage(stage);
-        shell.viewManager->pageChangeAction(&shell::VPT::APP_GAME);
+        built.viewParam->selectedAppStageCategory = category;
+        built.viewParam->setSelectedAppStage(stage);
+        built.viewManager->pageChangeAction(&shell::VPT::APP_GAME);
         driver.step();
         for (const auto& c : *page->cwm->cwField->wordFrames)
             if (!c->fix()) {
@@ -109,7 +109,7 @@ void BM_PlayFrame_TypeCheckRedraw(benchmark::State& state) {
     PlayPage p;
     for (auto _ : state) {
         p.type();
-        p.shell.viewManager->pageUpdateCount += 1;
+        p.built.viewManager->pageUpdateCount += 1;
         p.driver.step();
         // A redraw selects the grid's first cell again; the next entry goes to the chosen one.
         p.page->cwFieldPrefab->selectCell(p.x, p.y);

@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "framework/Json.hpp"
 #include "framework/QodSystem.hpp"
 #include "framework/Savables.hpp"
@@ -28,9 +31,6 @@
 #include "platform/engine/Texture.hpp"
 #include "platform/services/ImageCodec.hpp"
 #include "platform/services/SqliteSettings.hpp"
-#include "catalogue/AppStageCategory.hpp"
-#include "catalogue/crossword/CwResumeData.hpp"
-#include "catalogue/crossword/CwStageCategory.hpp"
 #include "userdata/AppConfiguration.hpp"
 #include "userdata/User.hpp"
 

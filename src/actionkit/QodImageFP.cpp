@@ -128,8 +128,8 @@ Task QodImageFP::readSequence() {
 }
 
 Task QodImageFP::imageIO(InOutManagerFP& io, std::function<void(std::shared_ptr<QodImageFP>)> callback,
-                        std::string filePath, std::shared_ptr<SectionMap> searchSec, bool middleCentered,
-                        double secRate) {
+                         std::string filePath, std::shared_ptr<SectionMap> searchSec, bool middleCentered,
+                         double secRate) {
     auto list = io.loadedImageMap.get(filePath);
     if (!list || list->empty()) {
         list = std::make_shared<std::vector<std::shared_ptr<QodImageFP>>>();
@@ -187,8 +187,7 @@ std::vector<uint8_t> QodImageFP::ReadPngFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-Graphic::Graphic(std::string n)
-    : name(std::move(n)), scr(std::make_shared<Scr>(name, false, 1.0)) {}
+Graphic::Graphic(std::string n) : name(std::move(n)), scr(std::make_shared<Scr>(name, false, 1.0)) {}
 
 Task Graphic::load(InOutManagerFP& io) {
     co_await io.startTask(scr->load(io, nullptr));

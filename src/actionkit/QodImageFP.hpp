@@ -48,8 +48,9 @@ public:
     // image cache; with searchSec, one whose sections match it (a new sheet
     // gets that map as its own).
     static platform::Task imageIO(framework::InOutManagerFP& io,
-                                  std::function<void(std::shared_ptr<QodImageFP>)> callback, std::string filePath,
-                                  std::shared_ptr<SectionMap> searchSec, bool middleCentered, double secRate);
+                                  std::function<void(std::shared_ptr<QodImageFP>)> callback,
+                                  std::string filePath, std::shared_ptr<SectionMap> searchSec,
+                                  bool middleCentered, double secRate);
 
     // Texture, then sections, then sequence, then sprites.
     platform::Task load(double secRate);

@@ -28,9 +28,8 @@ Scr::Scr(std::string pathFromAsset, bool middleCenteredMode, double secRate)
 platform::Task Scr::load(framework::InOutManagerFP& io, std::shared_ptr<SectionMap> searchSec) {
     auto delivered = std::make_shared<std::shared_ptr<QodImageFP>>();
     auto reading = io.startTask(QodImageFP::imageIO(
-        io,
-        [delivered](std::shared_ptr<QodImageFP> image) { *delivered = std::move(image); },
-        pathFromAsset, std::move(searchSec), middleCenteredMode, secRate));
+        io, [delivered](std::shared_ptr<QodImageFP> image) { *delivered = std::move(image); }, pathFromAsset,
+        std::move(searchSec), middleCenteredMode, secRate));
     co_await reading;
     if (!*delivered)
         throw framework::InvalidOperationException("The image sheet \"" + pathFromAsset + "\" did not load.");

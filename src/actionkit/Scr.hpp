@@ -39,8 +39,7 @@ public:
     // or matches), then takes its size. The task started on io delivers into
     // storage of its own, so stopping this task early leaves nothing
     // dangling. Throws InvalidOperationException when no sheet came back.
-    [[nodiscard]] platform::Task load(framework::InOutManagerFP& io,
-                                      std::shared_ptr<SectionMap> searchSec);
+    [[nodiscard]] platform::Task load(framework::InOutManagerFP& io, std::shared_ptr<SectionMap> searchSec);
     void bindTexture(int id) { textureId = id; }
 
     // The sheet's main sprite; InvalidOperationException before the load.

@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "actionkit/QodImageFP.hpp"
 #include "actionkit/SpriteWithOption.hpp"
 #include "framework/Exceptions.hpp"
-#include "actionkit/QodImageFP.hpp"
 #include "framework/TamvoksNumbers.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/engine/Texture.hpp"

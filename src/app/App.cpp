@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/AppScene.hpp"
 #include "app/Options.hpp"
 #include "app/ScriptRunner.hpp"
 #include "framework/Const.hpp"
@@ -35,7 +36,6 @@
 #include "platform/services/SystemReachability.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/UiTree.hpp"
-#include "app/AppScene.hpp"
 #include "userdata/AppConfiguration.hpp"
 #include "userdata/RemoteProperty.hpp"
 #include "userdata/ServerRoots.hpp"

@@ -6,6 +6,8 @@
 #include "app/StartupLoad.hpp"
 #include "framework/LocalizedText.hpp"
 #include "framework/QodSystem.hpp"
+#include "framework/SpriteLib.hpp"
+#include "modes/ClQaPrefab.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/services/AssetStore.hpp"
 #include "platform/ui/AdService.hpp"
@@ -20,13 +22,11 @@
 #include "shell/ForceRenderRate.hpp"
 #include "shell/LogoPage.hpp"
 #include "shell/MainMenuPage.hpp"
+#include "shell/MaterialManager.hpp"
 #include "shell/OtherMenuDialog.hpp"
 #include "shell/PersistentView.hpp"
-#include "modes/ClQaPrefab.hpp"
-#include "shell/MaterialManager.hpp"
 #include "shell/PrefabManager.hpp"
 #include "shell/ShellWidgets.hpp"
-#include "framework/SpriteLib.hpp"
 #include "shell/StandInSounds.hpp"
 #include "shell/TapEffect.hpp"
 #include "shell/TitlePage.hpp"
@@ -36,22 +36,22 @@
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
+#include "social/AgreementDialog.hpp"
+#include "social/FooterWithNews.hpp"
+#include "social/FriendDetailOrRemoveDialog.hpp"
+#include "social/MaintenanceDialog.hpp"
+#include "social/NetworkNgDialog.hpp"
+#include "social/NewsDialog.hpp"
+#include "social/ProfilePage.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageCategoryListPage.hpp"
 #include "stages/AppStageIconPrefab.hpp"
 #include "stages/SelectOneMenuUnitPrefab.hpp"
 #include "stages/crossword/CwGamePage.hpp"
 #include "userdata/AdminServiceManager.hpp"
-#include "social/AgreementDialog.hpp"
 #include "userdata/AppConfiguration.hpp"
-#include "social/FooterWithNews.hpp"
-#include "social/FriendDetailOrRemoveDialog.hpp"
 #include "userdata/GoogleAds.hpp"
-#include "social/MaintenanceDialog.hpp"
-#include "social/NetworkNgDialog.hpp"
-#include "social/NewsDialog.hpp"
 #include "userdata/NewsManager.hpp"
-#include "social/ProfilePage.hpp"
 #include "userdata/RankingManager.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/StoreReviewManager.hpp"
@@ -285,8 +285,7 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
         closableDialog(scene, &dialogs, "friendDetailOrRemoveDialog", Lstrings::en("フレンド", "Friend"),
                        dialogSize, &qod, [&vm] { vm.closeFriendDetailOrRemoveDialog(); });
     vm.friendDetailOrRemoveDialog = &friendDetail;
-    vm.specific_friendDetailOrRemoveDialog =
-        &friendDetail.addComponent<social::FriendDetailOrRemoveDialog>();
+    vm.specific_friendDetailOrRemoveDialog = &friendDetail.addComponent<social::FriendDetailOrRemoveDialog>();
     DialogFrame newsFrame =
         dialogFrame(scene, &dialogs, "news_dialog", Lstrings::en("お知らせ", "News"), {760, 440});
     social::NewsDialog::install(scene, newsFrame.object, newsFrame.panel);

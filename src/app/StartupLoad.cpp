@@ -2,7 +2,6 @@
 
 #include "actionkit/Renders.hpp"
 #include "catalogue/AppSettings.hpp"
-#include "catalogue/AppStageCategory.hpp"
 #include "platform/engine/Log.hpp"
 #include "shell/ForceRenderRate.hpp"
 #include "shell/ViewManager.hpp"
@@ -26,7 +25,8 @@ Task StartupLoad::loadRemoteProperties() {
 
 void StartupLoad::startFramePacer() {
     shell::ViewParam* vp = viewParam.get();
-    if (vp && vp->viewManager && vp->viewManager->forceRenderRate) vp->viewManager->forceRenderRate->forceRenderStart();
+    if (vp && vp->viewManager && vp->viewManager->forceRenderRate)
+        vp->viewManager->forceRenderRate->forceRenderStart();
 }
 
 bool StartupLoad::takeUrlParameter(const std::string& code) {
@@ -84,10 +84,7 @@ void StartupLoad::prepareRenderer(framework::QodSystem& qod) {
 }
 
 bool StartupLoad::firstCategoryHasStages() const {
-    const auto& categories = catalogue::AppStageCategory::stageCategories;
-    if (!categories || categories->empty()) return false;
-    const auto& first = categories->front();
-    return first && first->stages && !first->stages->empty();
+    return catalogue::AppSettings::firstCategoryHasStages();
 }
 
 }  // namespace app

@@ -1,9 +1,9 @@
 #include "catalogue/AppResumeData.hpp"
 
-#include "framework/DateTime.hpp"
-#include "framework/TamvoksNumbers.hpp"
 #include "catalogue/AppStageCategory.hpp"
 #include "catalogue/crossword/CwResumeData.hpp"
+#include "framework/DateTime.hpp"
+#include "framework/TamvoksNumbers.hpp"
 
 namespace catalogue {
 

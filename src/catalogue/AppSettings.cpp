@@ -1,12 +1,11 @@
 #include "catalogue/AppSettings.hpp"
 
-#include "framework/Exceptions.hpp"
 #include "catalogue/AppStageCategory.hpp"
 #include "catalogue/crossword/CwStage.hpp"
 #include "catalogue/crossword/CwStageCategory.hpp"
+#include "framework/Exceptions.hpp"
 
 namespace catalogue {
-
 
 AppSettings::PointRule AppSettings::pointCalculation = &CwStage::pointCalculation;
 
@@ -31,6 +30,13 @@ const std::vector<std::shared_ptr<AppStageGenre>>& AppSettings::genres() {
 
 std::shared_ptr<std::vector<std::shared_ptr<AppStageCategory>>> AppSettings::categories() {
     return AppStageCategory::stageCategories;
+}
+
+bool AppSettings::firstCategoryHasStages() {
+    const auto& categories = AppStageCategory::stageCategories;
+    if (!categories || categories->empty()) return false;
+    const auto& first = categories->front();
+    return first && first->stages && !first->stages->empty();
 }
 
 std::shared_ptr<AppStage> AppSettings::firstSelectedStage() {

@@ -13,7 +13,6 @@
 #include "framework/Locale.hpp"
 #include "framework/Map.hpp"
 
-
 namespace catalogue {
 
 class AppStage;
@@ -77,6 +76,8 @@ public:
     // ---- views of the catalogue
     static const std::vector<std::shared_ptr<AppStageGenre>>& genres();
     static std::shared_ptr<std::vector<std::shared_ptr<AppStageCategory>>> categories();
+    // The catalogue's first category holds at least one stage.
+    static bool firstCategoryHasStages();
     // The first stage of the first category; throws IndexOutOfRangeException
     // when there is none.
     static std::shared_ptr<AppStage> firstSelectedStage();

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "framework/TamvoksNumbers.hpp"
-#include "framework/SpriteLib.hpp"
 #include "catalogue/AppSettings.hpp"
 #include "catalogue/AppStageCategory.hpp"
 #include "catalogue/PlayerRecord.hpp"
+#include "framework/SpriteLib.hpp"
+#include "framework/TamvoksNumbers.hpp"
 
 namespace catalogue {
 

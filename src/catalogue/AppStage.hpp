@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/LineStringables.hpp"
 #include "framework/Lstring.hpp"
 #include "platform/engine/Task.hpp"
 #include "platform/engine/Texture.hpp"
-#include "catalogue/LineStringables.hpp"
 
 namespace framework {
 class QodSystem;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "framework/Exceptions.hpp"
-#include "framework/TamvoksNumbers.hpp"
-#include "catalogue/TamvoksStages.hpp"
-#include "framework/TamvoksText.hpp"
 #include "catalogue/AppSettings.hpp"
 #include "catalogue/LineStringables.hpp"
 #include "catalogue/PlayerRecord.hpp"
+#include "catalogue/TamvoksStages.hpp"
+#include "framework/Exceptions.hpp"
+#include "framework/TamvoksNumbers.hpp"
+#include "framework/TamvoksText.hpp"
 
 namespace catalogue {
 

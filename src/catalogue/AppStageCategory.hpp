@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/Map.hpp"
-#include "platform/engine/Texture.hpp"
 #include "catalogue/AppStage.hpp"
 #include "catalogue/AppStageCategoryPublishState.hpp"
 #include "catalogue/AppStageGenre.hpp"
 #include "catalogue/LineStringables.hpp"
+#include "framework/Map.hpp"
+#include "platform/engine/Texture.hpp"
 
 namespace catalogue {
 
@@ -87,7 +87,6 @@ public:
     static inline framework::Map<std::string, std::vector<std::string>> stageLineMap;
     // Whether the last genre load took its lines from the server.
     static inline bool genresFromServer = false;
-
 };
 
 class AppStages {

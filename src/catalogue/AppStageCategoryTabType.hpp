@@ -4,10 +4,9 @@
 #include <memory>
 #include <string_view>
 
+#include "catalogue/AppStageCategory.hpp"
 #include "framework/VelmoraEnum.hpp"
 #include "platform/engine/Math.hpp"
-#include "catalogue/AppStageCategory.hpp"
-
 
 namespace catalogue {
 

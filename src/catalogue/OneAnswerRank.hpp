@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "framework/VelmoraEnum.hpp"
 #include "framework/SpriteLib.hpp"
+#include "framework/VelmoraEnum.hpp"
 
 namespace catalogue {
 

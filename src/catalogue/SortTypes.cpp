@@ -37,5 +37,4 @@ AppStageCategoryList AppStageCategorySortType::sortAndGetNewList(framework::QodS
     return list;
 }
 
-
 }  // namespace catalogue

@@ -3,11 +3,11 @@
 
 #include <string_view>
 
+#include "catalogue/AppStageCategory.hpp"
 #include "framework/Lstring.hpp"
 #include "framework/VelmoraEnum.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/engine/Object.hpp"
-#include "catalogue/AppStageCategory.hpp"
 
 namespace framework {
 class QodSystem;
@@ -133,10 +133,8 @@ public:
 
 private:
     friend framework::VelmoraEnum<CategoryViewType>;
-    constexpr CategoryViewType(
-        std::string_view name, std::string_view nameJpn,
-        PrefabSelector selector,
-        int columnNum, platform::Vec3 lt, int intervalY)
+    constexpr CategoryViewType(std::string_view name, std::string_view nameJpn, PrefabSelector selector,
+                               int columnNum, platform::Vec3 lt, int intervalY)
         : VelmoraEnum(name),
           nameJpn(nameJpn),
           prefabSelector(selector),
@@ -144,8 +142,8 @@ private:
           lt(lt),
           intervalY(intervalY) {}
 };
-VELMORA_VALUE(CategoryViewType, ICON_LIST, "一覧", &CategoryCardTemplates::categoryDetailPrefab2, 3, platform::Vec3{265, -436, 0},
-              150);
+VELMORA_VALUE(CategoryViewType, ICON_LIST, "一覧", &CategoryCardTemplates::categoryDetailPrefab2, 3,
+              platform::Vec3{265, -436, 0}, 150);
 VELMORA_VALUE(CategoryViewType, DETAIL_VIEW, "詳細", &CategoryCardTemplates::categoryDetailPrefab, 1,
               platform::Vec3{265, -436, 0}, 143);
 

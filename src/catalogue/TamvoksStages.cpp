@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/engine/Log.hpp"
 #include "catalogue/AppSettings.hpp"
+#include "platform/engine/Log.hpp"
 
 namespace catalogue::Tamvoks {
 
 std::shared_ptr<catalogue::AppStage> toStage(const std::string& line,
-                                          const std::shared_ptr<catalogue::AppStageCategory>& category) {
+                                             const std::shared_ptr<catalogue::AppStageCategory>& category) {
     try {
         auto stage = catalogue::AppSettings::stageSupplyFromCategoryAndLine()(category, line);
         if (stage) return stage;
@@ -24,7 +24,7 @@ std::shared_ptr<catalogue::AppStage> toStage(const std::string& line,
 }
 
 catalogue::AppStageList toStages(const std::vector<std::string>& lines,
-                              const std::shared_ptr<catalogue::AppStageCategory>& category) {
+                                 const std::shared_ptr<catalogue::AppStageCategory>& category) {
     catalogue::AppStageList out;
     for (const auto& line : lines)
         if (auto s = toStage(line, category)) out.push_back(std::move(s));

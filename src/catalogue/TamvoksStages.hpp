@@ -17,7 +17,7 @@ namespace catalogue::Tamvoks {
     const std::string& line, const std::shared_ptr<catalogue::AppStageCategory>& category);
 // The stages of the lines that can be read, in order.
 [[nodiscard]] catalogue::AppStageList toStages(const std::vector<std::string>& lines,
-                                            const std::shared_ptr<catalogue::AppStageCategory>& category);
+                                               const std::shared_ptr<catalogue::AppStageCategory>& category);
 // The category of the line; null (with "category生成失敗 " and the line in the
 // error log) when it cannot be read.
 [[nodiscard]] std::shared_ptr<catalogue::AppStageCategory> toCategory(const std::string& line);

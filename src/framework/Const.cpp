@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace framework {
 
 const OsType* Const::osType() {

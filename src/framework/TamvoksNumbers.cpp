@@ -8,8 +8,8 @@
 #include <system_error>
 #include <vector>
 
-#include "framework/Radians.hpp"
 #include "framework/Exceptions.hpp"
+#include "framework/Radians.hpp"
 #include "framework/TamvoksText.hpp"
 
 namespace framework::Tamvoks {

@@ -1,5 +1,6 @@
 #include "shell/MainMenuPage.hpp"
 
+#include "catalogue/AppSettings.hpp"
 #include "framework/Const.hpp"
 #include "framework/Lstring.hpp"
 #include "framework/QodSystem.hpp"
@@ -15,7 +16,6 @@
 #include "shell/VelmoraGuiAnimation.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "catalogue/AppSettings.hpp"
 #include "userdata/Friend.hpp"
 #include "userdata/PresentType.hpp"
 #include "userdata/SaveManager.hpp"

@@ -22,12 +22,12 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/SortTypes.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Scene.hpp"
-#include "catalogue/SortTypes.hpp"
 #include "shell/FriendDetailPrefab.hpp"
 
 namespace modes {

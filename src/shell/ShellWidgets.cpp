@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "framework/QodSystem.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
 #include "shell/BilingualLabel.hpp"
-#include "framework/QodSystem.hpp"
 #include "shell/ButtonAudioCreator.hpp"
 
 namespace shell {

@@ -8,12 +8,12 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/ui/Button.hpp"
-#include "userdata/TutorialPhase.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
 #include "userdata/History.hpp"
 #include "userdata/SaveManager.hpp"
+#include "userdata/TutorialPhase.hpp"
 #include "userdata/User.hpp"
 
 namespace shell {

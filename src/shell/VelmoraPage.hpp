@@ -13,7 +13,7 @@
 namespace framework {
 class QodSystem;
 class SpriteLib;
-}
+}  // namespace framework
 namespace userdata {
 class NewsManager;
 class SaveManager;

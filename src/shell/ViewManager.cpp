@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "catalogue/AppResumeData.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStage.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/SortTypes.hpp"
 #include "framework/Const.hpp"
 #include "framework/LaunchType.hpp"
 #include "framework/Locale.hpp"
@@ -22,11 +27,6 @@
 #include "shell/TutorialDialog.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewParam.hpp"
-#include "catalogue/AppResumeData.hpp"
-#include "catalogue/AppSettings.hpp"
-#include "catalogue/AppStage.hpp"
-#include "catalogue/AppStageCategory.hpp"
-#include "catalogue/SortTypes.hpp"
 #include "userdata/AdminServiceManager.hpp"
 #include "userdata/CatalogueLoader.hpp"
 #include "userdata/Friend.hpp"
@@ -512,8 +512,8 @@ Task ViewManager::networkReloadTask() {
         if (userdata::CatalogueLoader::NETWORK_RELOAD_TASK) {
             // A reload that throws ends as a failed one, never leaving the state CONNECTING.
             try {
-                Task reload = userdata::CatalogueLoader::NETWORK_RELOAD_TASK([&success](bool ok) { success = ok; },
-                                                                       QOD.get());
+                Task reload = userdata::CatalogueLoader::NETWORK_RELOAD_TASK(
+                    [&success](bool ok) { success = ok; }, QOD.get());
                 co_await reload;
             } catch (const std::exception& e) {
                 platform::Log::error(std::string("ネットワーク再読込に失敗: ") + e.what());

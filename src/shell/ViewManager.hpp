@@ -72,7 +72,9 @@ public:
     int loadingTaskNum = 0;
     // The scene's one localization manager; every localized label registers with it.
     platform::Ref<framework::LocalizationManager> localizationManager;
-    framework::LocalizationManager* localizationManagerOf() const override { return localizationManager.get(); }
+    framework::LocalizationManager* localizationManagerOf() const override {
+        return localizationManager.get();
+    }
     int64_t localSaveCount = 0;
     SceneObject logo, mainmenu;
     SceneObject news_dialog;

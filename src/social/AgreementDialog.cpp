@@ -8,8 +8,8 @@
 #include "platform/ui/UiBuilder.hpp"
 #include "platform/ui/WebView.hpp"
 #include "shell/ViewManager.hpp"
-#include "userdata/AppConfiguration.hpp"
 #include "social/WebViewUtils.hpp"
+#include "userdata/AppConfiguration.hpp"
 
 namespace social {
 

@@ -10,8 +10,8 @@
 #include "shell/ShellWidgets.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "userdata/NewsManager.hpp"
 #include "social/WebViewUtils.hpp"
+#include "userdata/NewsManager.hpp"
 
 namespace social {
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStage.hpp"
+#include "catalogue/AppStageCategory.hpp"
 #include "framework/Lstring.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
@@ -11,9 +14,6 @@
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "catalogue/AppSettings.hpp"
-#include "catalogue/AppStage.hpp"
-#include "catalogue/AppStageCategory.hpp"
 #include "userdata/User.hpp"
 
 namespace stages {

@@ -31,7 +31,6 @@ class AppStage;
 }  // namespace catalogue
 namespace stages {
 
-
 class AppGamePage : public shell::VelmoraPage {
 public:
     using SceneObject = platform::Ref<platform::GameObject>;

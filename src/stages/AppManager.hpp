@@ -11,7 +11,8 @@ namespace stages {
 class AppManager {
 public:
     AppManager() = default;
-    explicit AppManager(std::shared_ptr<catalogue::AppResumeData> resumeData) : resumeData(std::move(resumeData)) {}
+    explicit AppManager(std::shared_ptr<catalogue::AppResumeData> resumeData)
+        : resumeData(std::move(resumeData)) {}
     virtual ~AppManager() = default;
 
     // The play is over: cleared, suspended or given up.

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/SortTypes.hpp"
 #include "framework/Lstring.hpp"
+#include "framework/SpriteLib.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/ShellWidgets.hpp"
-#include "framework/SpriteLib.hpp"
 #include "shell/VelmoraPage.hpp"
 #include "shell/ViewParam.hpp"
-#include "catalogue/AppStageCategory.hpp"
 #include "stages/CategoryDetailOpenable.hpp"
-#include "catalogue/SortTypes.hpp"
 #include "userdata/AppLocalOnlySave.hpp"
 #include "userdata/User.hpp"
 
@@ -56,7 +56,8 @@ shell::VelmoraPage* AppStageCategoryDetailPrefab::page() const {
 }
 
 void AppStageCategoryDetailPrefab::bind(CategoryDetailOpenable* openable,
-                                        std::shared_ptr<catalogue::AppStageCategory> stageCategory, GoAction action) {
+                                        std::shared_ptr<catalogue::AppStageCategory> stageCategory,
+                                        GoAction action) {
     categoryDetailOpenablePage = openable;
     page_ = openable ? openable->page() : nullptr;
     category = std::move(stageCategory);
@@ -211,9 +212,8 @@ void AppStageCategoryDetailPrefab::visitRefs(platform::RefVisitor& v) {
 
 // ---------------------------------------------------------------- templates
 
-AppStageCategoryDetailPrefab& AppStageCategoryDetailPrefab::buildTemplate(platform::Scene& scene,
-                                                                          GameObject* parent,
-                                                                          const catalogue::CategoryViewType& layout) {
+AppStageCategoryDetailPrefab& AppStageCategoryDetailPrefab::buildTemplate(
+    platform::Scene& scene, GameObject* parent, const catalogue::CategoryViewType& layout) {
     const bool icon = &layout == &catalogue::CategoryViewType::ICON_LIST;
     const Vec2 size = icon ? kIconSize : kDetailSize;
     GameObject& card =

@@ -56,8 +56,8 @@ public:
     GoAction onGoAction;
 
     // Keeps the three values and redraws the card; the failure look for no category.
-    virtual void bind(CategoryDetailOpenable* openable, std::shared_ptr<catalogue::AppStageCategory> stageCategory,
-                      GoAction onGoAction);
+    virtual void bind(CategoryDetailOpenable* openable,
+                      std::shared_ptr<catalogue::AppStageCategory> stageCategory, GoAction onGoAction);
     void reload();
     void onGoButton();
     void defaultOnGoAction();

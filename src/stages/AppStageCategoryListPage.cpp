@@ -1,23 +1,23 @@
 #include "stages/AppStageCategoryListPage.hpp"
 
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/AppStageCategoryTabType.hpp"
+#include "catalogue/SortTypes.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
 #include "framework/Lstring.hpp"
 #include "framework/QodSystem.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/ButtonAudioCreator.hpp"
 #include "shell/PrefabManager.hpp"
-#include "stages/StageRows.hpp"
 #include "shell/ShellWidgets.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "catalogue/AppStageCategory.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
-#include "catalogue/AppStageCategoryTabType.hpp"
 #include "stages/AppStageSelect.hpp"
 #include "stages/SelectOneMenuPrefab.hpp"
-#include "catalogue/SortTypes.hpp"
-#include "catalogue/crossword/CwExtentions.hpp"
+#include "stages/StageRows.hpp"
 #include "userdata/User.hpp"
 
 namespace stages {
@@ -82,8 +82,8 @@ void AppStageCategoryListPage::prepareComponent() {
             return !c || catalogue::CwExtentions::suggestGenre(c->categoryGenreStr) != genre;
         });
     const catalogue::AppStageCategorySortType* sort = u && u->appHistory.appStageCategorySortType
-                                               ? u->appHistory.appStageCategorySortType
-                                               : &catalogue::AppStageCategorySortType::GENRE;
+                                                          ? u->appHistory.appStageCategorySortType
+                                                          : &catalogue::AppStageCategorySortType::GENRE;
     if (u)
         list = sort->sortAndGetNewList(QOD.get(), tab->getList(*u, list));
     else
@@ -91,14 +91,15 @@ void AppStageCategoryListPage::prepareComponent() {
 
     if (emptyMessageGo) emptyMessageGo->setActive(list.empty());
 
-    const catalogue::CategoryViewType* layout =
-        u && u->appHistory.categoryViewType ? u->appHistory.categoryViewType : &catalogue::CategoryViewType::ICON_LIST;
+    const catalogue::CategoryViewType* layout = u && u->appHistory.categoryViewType
+                                                    ? u->appHistory.categoryViewType
+                                                    : &catalogue::CategoryViewType::ICON_LIST;
     if (prefabManager && itemListScalerGo) {
         const auto& templ = (*prefabManager).*(layout->prefabSelector);
         for (size_t i = 0; i < list.size(); ++i)
-            itemPrefabs.emplace_back(&instantiateCategoryPrefab(
-                *prefabManager,
-                templ, this, *itemListScalerGo, list[i], layout->positionOf(static_cast<int>(i)), nullptr));
+            itemPrefabs.emplace_back(
+                &instantiateCategoryPrefab(*prefabManager, templ, this, *itemListScalerGo, list[i],
+                                           layout->positionOf(static_cast<int>(i)), nullptr));
     }
     if (itemListGo) {
         platform::Transform& t = itemListGo->transform();

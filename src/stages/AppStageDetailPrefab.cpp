@@ -4,9 +4,13 @@
 
 #include "stages/crossword/CwFieldPrefab.hpp"
 
+#include "catalogue/AppStage.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/TamvoksStages.hpp"
+#include "catalogue/crossword/CwStage.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "framework/Lstring.hpp"
 #include "framework/QodSystem.hpp"
-#include "catalogue/TamvoksStages.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
@@ -16,14 +20,10 @@
 #include "shell/VelmoraPage.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "catalogue/AppStage.hpp"
-#include "catalogue/AppStageCategory.hpp"
 #include "stages/AppStageIconPrefab.hpp"
-#include "stages/crossword/CwCategoryUpload.hpp"
-#include "catalogue/crossword/CwStage.hpp"
-#include "catalogue/crossword/CwStageCategory.hpp"
 #include "userdata/AdsenseType.hpp"
 #include "userdata/CatalogueLoader.hpp"
+#include "userdata/CwCategoryUpload.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/User.hpp"
 
@@ -269,7 +269,7 @@ platform::Task AppStageDetailPrefab::uploadTask() {
     c->publishState = &PS::UPLOADED;
     auto cw = std::dynamic_pointer_cast<catalogue::CwStageCategory>(c);
     if (server && cw) {
-        const CwCategoryUpload upload(*cw);
+        const userdata::CwCategoryUpload upload(*cw);
         platform::Task send = server->uploadCategory([&response](Response r) { response = r; }, *u, upload);
         co_await send;
     } else if (!cw) {

@@ -1,13 +1,13 @@
 #include "stages/AppStageIconPrefab.hpp"
 
+#include "catalogue/AppStage.hpp"
 #include "framework/Lstring.hpp"
+#include "framework/SpriteLib.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/SelectableButton.hpp"
-#include "framework/SpriteLib.hpp"
 #include "shell/VelmoraPage.hpp"
 #include "shell/ViewParam.hpp"
-#include "catalogue/AppStage.hpp"
 #include "userdata/User.hpp"
 
 namespace stages {
@@ -15,7 +15,8 @@ namespace stages {
 using framework::Lstrings;
 using platform::Color;
 
-bool AppStageIconPrefab::bindAndReturnAvailable(shell::VelmoraPage* page, std::shared_ptr<catalogue::AppStage> stage) {
+bool AppStageIconPrefab::bindAndReturnAvailable(shell::VelmoraPage* page,
+                                                std::shared_ptr<catalogue::AppStage> stage) {
     appStage = std::move(stage);
     if (!appStage) {
         gameObject().setActive(false);

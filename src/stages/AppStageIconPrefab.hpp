@@ -23,7 +23,6 @@ class VelmoraPage;
 
 namespace stages {
 
-
 class AppStageIconPrefab : public platform::Component, public framework::ImageAvailable {
 public:
     static constexpr platform::Vec2 kSize{80, 80};
@@ -34,7 +33,8 @@ public:
     std::shared_ptr<catalogue::AppStage> appStage;
 
     // Shows the stage (hides the icon for none); whether it is open to the user.
-    virtual bool bindAndReturnAvailable(shell::VelmoraPage* page, std::shared_ptr<catalogue::AppStage> appStage);
+    virtual bool bindAndReturnAvailable(shell::VelmoraPage* page,
+                                        std::shared_ptr<catalogue::AppStage> appStage);
     platform::Image* image() const override { return iconImage.get(); }
 
     static AppStageIconPrefab& buildTemplate(platform::Scene& scene, platform::GameObject* parent);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "catalogue/AppSettings.hpp"
 #include "framework/Lstring.hpp"
 #include "framework/QodSystem.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/ButtonAudioCreator.hpp"
 #include "shell/PrefabManager.hpp"
-#include "stages/StageRows.hpp"
 #include "shell/SelectableButton.hpp"
 #include "shell/SelectableButtonGroups.hpp"
 #include "shell/ShellWidgets.hpp"
@@ -16,9 +16,9 @@
 #include "shell/VelmoraGuiAnimation.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "catalogue/AppSettings.hpp"
 #include "stages/AppStageDetailPrefab.hpp"
 #include "stages/AppStageIconPrefab.hpp"
+#include "stages/StageRows.hpp"
 #include "userdata/User.hpp"
 
 namespace stages {
@@ -207,9 +207,10 @@ void AppStageSelect::showModeToBestTry() {
 
 void AppStageSelect::onBackButton() {
     if (viewManager)
-        viewManager->pageChangeStartCoroutine(
-            catalogue::AppSettings::categorySelectPageOn ? &shell::VPT::APP_STAGE_CATEGORY_SEL : &shell::VPT::MAIN_MENU,
-            kPageFade);
+        viewManager->pageChangeStartCoroutine(catalogue::AppSettings::categorySelectPageOn
+                                                  ? &shell::VPT::APP_STAGE_CATEGORY_SEL
+                                                  : &shell::VPT::MAIN_MENU,
+                                              kPageFade);
 }
 
 void AppStageSelect::onCloseButton() {
@@ -256,8 +257,8 @@ AppStageSelect& AppStageSelect::install(platform::Scene& scene, GameObject& pare
     self.skillCursorRt = &cursor.gameObject();
     self.skillCursor = &cursor.gameObject();
 
-    self.clearCount =
-        &UiBuilder::label(scene, &panel, "clearCount", "", {-380, 206}, {150, 40}, 22, shell::ShellStyle::bar);
+    self.clearCount = &UiBuilder::label(scene, &panel, "clearCount", "", {-380, 206}, {150, 40}, 22,
+                                        shell::ShellStyle::bar);
     self.pageText = &UiBuilder::label(scene, &panel, "pageText", "", {-170, -120}, {200, 30}, 20,
                                       shell::ShellStyle::text);
     auto small = [&](const char* name, const char* ja, const char* en, platform::Vec2 at,

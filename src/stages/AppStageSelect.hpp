@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "catalogue/AppStageCategory.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/engine/Object.hpp"
@@ -14,7 +15,6 @@
 #include "platform/ui/Label.hpp"
 #include "shell/SelectableButtonGroup.hpp"
 #include "shell/VelmoraPage.hpp"
-#include "catalogue/AppStageCategory.hpp"
 
 namespace framework {
 class QodSystem;

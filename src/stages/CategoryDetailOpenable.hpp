@@ -33,7 +33,8 @@ class CategoryDetailOpenables {
 public:
     // Selects the category, switches the openable's dialog on, hands over
     // which buttons its detail shows and redraws the dialog.
-    static void openDetail(CategoryDetailOpenable* openable, std::shared_ptr<catalogue::AppStageCategory> category,
+    static void openDetail(CategoryDetailOpenable* openable,
+                           std::shared_ptr<catalogue::AppStageCategory> category,
                            shell::ViewParam* viewParam);
 };
 

@@ -3,10 +3,10 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/PrefabManager.hpp"
-#include "stages/StageRows.hpp"
 #include "shell/ShellWidgets.hpp"
 #include "shell/VelmoraPage.hpp"
 #include "stages/SelectOneMenuUnitPrefab.hpp"
+#include "stages/StageRows.hpp"
 
 namespace stages {
 
@@ -19,8 +19,7 @@ void SelectOneMenuPrefab::bindAndOpen(shell::VelmoraPage* page, const std::vecto
         for (size_t i = 0; i < entries.size(); ++i) {
             const platform::Vec3 at{ITEM_LT.x, ITEM_LT.y - static_cast<float>(ITEM_INTERVAL * i), 0};
             itemPrefabs.emplace_back(&instantiateSelectOneMenuUnitPrefab(
-                *factory,
-                this, entries[i].first, entries[i].second, *itemListScalerGo, at));
+                *factory, this, entries[i].first, entries[i].second, *itemListScalerGo, at));
         }
     }
     if (itemListGo) {

@@ -27,14 +27,14 @@ AppResumeDataPrefab& instantiateClResume(PrefabManager& factory, AppResumeListPa
 
 AppStageIconPrefab& instantiateStageIcon(PrefabManager& factory, AppStageSelect* page, GameObject& baseGo,
                                          std::shared_ptr<catalogue::AppStage> appStage, Vec3 position) {
-    return factory.copyRow(factory.appStageIconPrefab, "appStageIconPrefab", baseGo, position,
-                           PrefabManager::flatScale(PrefabManager::kStageIconScale), BindOrder::Guarded,
-                           [&](AppStageIconPrefab& row) {
-                               (void)row.bindAndReturnAvailable(page, std::move(appStage));
-                           });
+    return factory.copyRow(
+        factory.appStageIconPrefab, "appStageIconPrefab", baseGo, position,
+        PrefabManager::flatScale(PrefabManager::kStageIconScale), BindOrder::Guarded,
+        [&](AppStageIconPrefab& row) { (void)row.bindAndReturnAvailable(page, std::move(appStage)); });
 }
 
-CwWordFramePrefab& instantiateCwWordFrame(PrefabManager& factory, shell::VelmoraPage* page, GameObject& baseGo,
+CwWordFramePrefab& instantiateCwWordFrame(PrefabManager& factory, shell::VelmoraPage* page,
+                                          GameObject& baseGo,
                                           std::shared_ptr<catalogue::CwWordFrame> wordFrame, Vec3 position) {
     return factory.copyRow(factory.cwWordFramePrefab, "cwWordFramePrefab", baseGo, position,
                            PrefabManager::flatScale(1), BindOrder::Guarded,
@@ -43,17 +43,19 @@ CwWordFramePrefab& instantiateCwWordFrame(PrefabManager& factory, shell::Velmora
 
 AppStageCategoryDetailPrefab& instantiateCategoryPrefab(
     PrefabManager& factory, const platform::Ref<AppStageCategoryDetailPrefab>& basePrefab,
-    CategoryDetailOpenable* openable, GameObject& baseGo, std::shared_ptr<catalogue::AppStageCategory> stageCategory,
-    Vec3 position, std::function<void(AppStageCategoryDetailPrefab&)> onGoAction) {
+    CategoryDetailOpenable* openable, GameObject& baseGo,
+    std::shared_ptr<catalogue::AppStageCategory> stageCategory, Vec3 position,
+    std::function<void(AppStageCategoryDetailPrefab&)> onGoAction) {
     return factory.copyRow(basePrefab, "basePrefab", baseGo, position, PrefabManager::flatScale(1),
                            BindOrder::Guarded, [&](AppStageCategoryDetailPrefab& row) {
                                row.bind(openable, std::move(stageCategory), std::move(onGoAction));
                            });
 }
 
-SelectOneMenuUnitPrefab& instantiateSelectOneMenuUnitPrefab(PrefabManager& factory, SelectOneMenuPrefab* parent,
-                                                            std::string text, std::function<void()> action,
-                                                            GameObject& baseGo, Vec3 position) {
+SelectOneMenuUnitPrefab& instantiateSelectOneMenuUnitPrefab(PrefabManager& factory,
+                                                            SelectOneMenuPrefab* parent, std::string text,
+                                                            std::function<void()> action, GameObject& baseGo,
+                                                            Vec3 position) {
     return factory.copyRow(
         factory.selectOneMenuUnitPrefab, "selectOneMenuUnitPrefab", baseGo, position,
         PrefabManager::flatScale(PrefabManager::kSelectOneMenuUnitScale), BindOrder::Guarded,
@@ -61,7 +63,8 @@ SelectOneMenuUnitPrefab& instantiateSelectOneMenuUnitPrefab(PrefabManager& facto
 }
 
 AppAvatarUnitPrefab& instantiateAvatarPrefab(PrefabManager& factory, AppAvatarSelectDialog* dialog,
-                                             GameObject& baseGo, const userdata::AppAvatar* avatar, Vec3 position) {
+                                             GameObject& baseGo, const userdata::AppAvatar* avatar,
+                                             Vec3 position) {
     return factory.copyRow(factory.appAvatarUnitPrefab, "appAvatarUnitPrefab", baseGo, position,
                            PrefabManager::flatScale(1), BindOrder::Guarded,
                            [&](AppAvatarUnitPrefab& row) { row.bind(dialog, avatar); });

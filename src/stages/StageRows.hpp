@@ -48,7 +48,8 @@ AppResumeDataPrefab& instantiateClResume(shell::PrefabManager& factory, AppResum
                                          std::shared_ptr<catalogue::AppResumeData> appResume,
                                          platform::Vec3 position);
 AppStageIconPrefab& instantiateStageIcon(shell::PrefabManager& factory, AppStageSelect* page,
-                                         platform::GameObject& baseGo, std::shared_ptr<catalogue::AppStage> appStage,
+                                         platform::GameObject& baseGo,
+                                         std::shared_ptr<catalogue::AppStage> appStage,
                                          platform::Vec3 position);
 CwWordFramePrefab& instantiateCwWordFrame(shell::PrefabManager& factory, shell::VelmoraPage* page,
                                           platform::GameObject& baseGo,

@@ -5,9 +5,9 @@
 #include "framework/Const.hpp"
 #include "framework/OsType.hpp"
 #include "framework/QodSystem.hpp"
-#include "userdata/ShellRequests.hpp"
 #include "userdata/GoogleAds.hpp"
 #include "userdata/RemoteProperty.hpp"
+#include "userdata/ShellRequests.hpp"
 #include "userdata/User.hpp"
 
 namespace userdata {

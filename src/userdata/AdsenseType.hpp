@@ -9,7 +9,6 @@
 #include "framework/VelmoraEnum.hpp"
 #include "platform/engine/Task.hpp"
 
-
 namespace userdata {
 
 class ShellRequests;

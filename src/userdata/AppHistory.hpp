@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/AppResumeData.hpp"
+#include "catalogue/SortTypes.hpp"
 #include "framework/Json.hpp"
 #include "framework/Map.hpp"
 #include "framework/OsType.hpp"
 #include "framework/Text.hpp"
-#include "catalogue/AppResumeData.hpp"
-#include "catalogue/SortTypes.hpp"
 
 namespace userdata {
 

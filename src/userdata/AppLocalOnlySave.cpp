@@ -1,12 +1,12 @@
 #include "userdata/AppLocalOnlySave.hpp"
 
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "framework/QodSystem.hpp"
 #include "framework/Savables.hpp"
 #include "framework/TamvoksNumbers.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/services/ImageCodec.hpp"
-#include "catalogue/AppStageCategory.hpp"
-#include "catalogue/crossword/CwStageCategory.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/User.hpp"
 

@@ -245,7 +245,8 @@ Task CatalogueLoader::imageLoad(Category category, framework::QodSystem* QOD) {
     c.imageSprite = picture ? platform::Sprite::whole(picture, {0.f, 0.f}) : noImageOf(QOD);
 }
 
-Task CatalogueLoader::categoryDownloadClearCountLoad(framework::QodSystem* QOD, AppStageCategoryList categories) {
+Task CatalogueLoader::categoryDownloadClearCountLoad(framework::QodSystem* QOD,
+                                                     AppStageCategoryList categories) {
     std::erase(categories, nullptr);
     if (categories.empty()) co_return;
     std::vector<std::string> paths;
@@ -298,7 +299,6 @@ Task CatalogueLoader::categoryForceLoadOne(framework::QodSystem* QOD, CategoryCa
     co_await counts;
 }
 
-
 Task CatalogueLoader::subLoad(Category category, framework::QodSystem* QOD, bool forceRemote) {
     // A bare category has nothing more to load.
     auto* cw = dynamic_cast<catalogue::CwStageCategory*>(category.get());
@@ -315,7 +315,8 @@ Task CatalogueLoader::subLoad(Category category, framework::QodSystem* QOD, bool
     const List lists[] = {{&cw->words, save ? &save->category2words : nullptr, cw->wordsPath()},
                           {&cw->addWords, save ? &save->category2addWords : nullptr, cw->addWordsPath()}};
     for (const List& list : lists) {
-        const std::string cached = !forceRemote && list.cache ? list.cache->get(cw->categoryKey) : std::string();
+        const std::string cached =
+            !forceRemote && list.cache ? list.cache->get(cw->categoryKey) : std::string();
         if (!cached.empty()) {
             *list.text = cached;
             continue;

@@ -1,8 +1,8 @@
-#include "stages/crossword/CwCategoryUpload.hpp"
+#include "userdata/CwCategoryUpload.hpp"
 
 #include "catalogue/LineStringables.hpp"
 
-namespace stages {
+namespace userdata {
 
 std::string CwCategoryUpload::escapedCategoryKey() const {
     return catalogue::LineStringables::escape(category_.categoryKey);
@@ -20,4 +20,4 @@ std::vector<std::string> CwCategoryUpload::stageLines() const {
     return lines;
 }
 
-}  // namespace stages
+}  // namespace userdata

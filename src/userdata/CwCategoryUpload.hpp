@@ -8,9 +8,9 @@
 #include "catalogue/crossword/CwStageCategory.hpp"
 #include "userdata/CategoryUpload.hpp"
 
-namespace stages {
+namespace userdata {
 
-class CwCategoryUpload : public userdata::CategoryUpload {
+class CwCategoryUpload : public CategoryUpload {
 public:
     // The category must outlive the adapter (it is used for one upload call).
     explicit CwCategoryUpload(const catalogue::CwStageCategory& category) : category_(category) {}
@@ -28,4 +28,4 @@ private:
     const catalogue::CwStageCategory& category_;
 };
 
-}  // namespace stages
+}  // namespace userdata

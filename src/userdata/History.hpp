@@ -9,8 +9,8 @@
 #include "framework/OsType.hpp"
 #include "framework/SavableMap.hpp"
 #include "framework/Text.hpp"
-#include "userdata/TutorialPhase.hpp"
 #include "userdata/FriendSortType.hpp"
+#include "userdata/TutorialPhase.hpp"
 
 namespace userdata {
 

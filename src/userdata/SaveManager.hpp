@@ -19,8 +19,8 @@
 #include "platform/engine/Task.hpp"
 #include "platform/engine/Texture.hpp"
 #include "platform/services/Random.hpp"
-#include "userdata/DayOfTheWeek.hpp"
 #include "userdata/AppConfiguration.hpp"
+#include "userdata/DayOfTheWeek.hpp"
 #include "userdata/ShellRequests.hpp"
 
 namespace framework {

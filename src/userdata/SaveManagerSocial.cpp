@@ -8,7 +8,6 @@
 #include "framework/TamvoksText.hpp"
 #include "platform/crypto/TextCipher.hpp"
 #include "platform/engine/Log.hpp"
-#include "userdata/UserPhase.hpp"
 #include "userdata/AppConfiguration.hpp"
 #include "userdata/Friend.hpp"
 #include "userdata/Identity.hpp"
@@ -16,6 +15,7 @@
 #include "userdata/SaveManager.hpp"
 #include "userdata/SaveManagerCalls.hpp"
 #include "userdata/User.hpp"
+#include "userdata/UserPhase.hpp"
 
 namespace userdata {
 

@@ -1,6 +1,5 @@
 #include "userdata/TutorialPhase.hpp"
 
-
 namespace userdata {
 
 using framework::Lstrings;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/TamvoksNumbers.hpp"
-#include "userdata/TutorialPhase.hpp"
 #include "catalogue/AppSettings.hpp"
-#include "userdata/CatalogueLoader.hpp"
 #include "catalogue/AppStageCategory.hpp"
 #include "catalogue/AppStageCategoryTabType.hpp"
+#include "framework/TamvoksNumbers.hpp"
+#include "userdata/CatalogueLoader.hpp"
 #include "userdata/Friend.hpp"
 #include "userdata/RankingDataForUser.hpp"
+#include "userdata/TutorialPhase.hpp"
 
 namespace userdata {
 
@@ -68,16 +68,16 @@ int User::answerPointSum() const {
 
 int User::downloadPointSum() const {
     long long sum = 0;
-    for (const auto& c :
-         catalogue::AppStageCategoryTabType::SELF_MADE.getList(*this, catalogue::AppStageCategory::stageCategories))
+    for (const auto& c : catalogue::AppStageCategoryTabType::SELF_MADE.getList(
+             *this, catalogue::AppStageCategory::stageCategories))
         sum += std::max(c->downloadCount, 0);
     return static_cast<int>(std::min<long long>(sum, 2147483647));
 }
 
 int User::publishedCategoryNum() const {
     int n = 0;
-    for (const auto& c :
-         catalogue::AppStageCategoryTabType::SELF_MADE.getList(*this, catalogue::AppStageCategory::stageCategories))
+    for (const auto& c : catalogue::AppStageCategoryTabType::SELF_MADE.getList(
+             *this, catalogue::AppStageCategory::stageCategories))
         if (c->publishState && c->publishState->atLeastOnceUploaded()) ++n;
     return n;
 }

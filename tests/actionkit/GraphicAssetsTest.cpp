@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "actionkit/Scr.hpp"
 #include "actionkit/GraphicAssets.hpp"
+#include "actionkit/Scr.hpp"
 #include "framework/SystemRootScene.hpp"
 #include "framework/TreeLoaderExt.hpp"
 
 using namespace framework;
+using actionkit::GraphicAssets;
 
 namespace {
 

@@ -6,18 +6,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include "actionkit/QodImageFP.hpp"
 #include "actionkit/SectionProp.hpp"
 #include "framework/InOutManagerFP.hpp"
-#include "actionkit/QodImageFP.hpp"
 #include "platform/engine/HeadlessDriver.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/services/AssetStore.hpp"
 #include "platform/services/ImageCodec.hpp"
-#include "userdata/RemoteProperty.hpp"
 
-using namespace framework;
+using namespace actionkit;
 using namespace platform;
+using framework::InOutManagerFP;
 
 namespace {
 
@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override {
         std::filesystem::remove_all(root);
-        userdata::RemoteProperty::launchMode.clear();
+        QodImageFP::launchMode.clear();
         QodImageFP::firstLoaded = false;
         QodImageFP::testTexture.reset();
     }
@@ -59,7 +59,8 @@ protected:
     }
     std::shared_ptr<QodImageFP> sheet(const std::string& rel, bool middle = false, double rate = 1.0) {
         std::shared_ptr<QodImageFP> out;
-        TaskHandle h = io->startTask(io->imageIO([&](auto i) { out = i; }, rel, nullptr, middle, rate));
+        TaskHandle h = io->startTask(QodImageFP::imageIO(
+            *io, [&](auto i) { out = i; }, rel, nullptr, middle, rate));
         for (int i = 0; i < 3000 && h.running(); ++i) driver.step();
         return out;
     }
@@ -139,7 +140,7 @@ TEST_F(ImageSheetTest, BadSideFileLinesAreSkippedWithALogLine) {
 }
 
 TEST_F(ImageSheetTest, SharedTextureModeShowsTheFirstSheetsPicture) {
-    userdata::RemoteProperty::launchMode = "one_texture";
+    QodImageFP::launchMode = "one_texture";
     picture("graphic/first.png", 8, 8, Color(1, 0, 0));
     picture("graphic/second.png", 4, 4, Color(0, 0, 1));
     auto a = sheet("graphic/first.png");
@@ -170,6 +171,34 @@ TEST_F(ImageSheetTest, ResetSectionTakesTheCallersMapItself) {
     EXPECT_EQ(s->defaultSprite()->rect.w, 8);
     EXPECT_EQ(QodImageFP::sectionFileOf("graphic/x.jpg"), "graphic/x_sec.txt");
     EXPECT_EQ(QodImageFP::sequenceFileOf("graphic/x.jpg"), "graphic/x_seq.txt");
+}
+
+TEST_F(ImageSheetTest, TheReadersImageCacheKeysByPathAndSectionMap) {
+    picture("graphic/p.png", 16, 8);
+    std::shared_ptr<QodImageFP> a, b, c, d;
+    auto load = [&](std::shared_ptr<QodImageFP>& out, std::shared_ptr<SectionMap> wanted) {
+        TaskHandle h = io->startTask(QodImageFP::imageIO(
+            *io, [&](auto i) { out = i; }, "graphic/p.png", std::move(wanted), false, 1.0));
+        for (int i = 0; i < 3000 && h.running(); ++i) driver.step();
+        EXPECT_FALSE(h.running());
+    };
+    load(a, nullptr);
+    load(b, nullptr);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, b) << "without a section map the oldest sheet of the path";
+    EXPECT_EQ(a->wid(), 16);
+
+    auto wanted = std::make_shared<SectionMap>();
+    wanted->set("main", SectionProp(0, 0, 8, 8, 4, 4, 4, 3));
+    load(c, wanted);
+    ASSERT_TRUE(c);
+    EXPECT_NE(c, a) << "no cached sheet has those sections: a new one is made";
+    EXPECT_EQ(c->sepaPropMap, wanted) << "the new sheet takes the caller's map itself";
+    auto same = std::make_shared<SectionMap>();
+    same->set("main", SectionProp(0, 0, 8, 8, 4, 4, 4, 3));
+    load(d, same);
+    EXPECT_EQ(d, c) << "an equal section map finds the sheet";
+    EXPECT_EQ(io->loadedImageMap.get("graphic/p.png")->size(), 2u);
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "actionkit/QodImageFP.hpp"
 #include "actionkit/Scr.hpp"
 #include "actionkit/SectionProp.hpp"
 #include "actionkit/SpriteWithOption.hpp"
 #include "framework/Exceptions.hpp"
 #include "framework/InOutManagerFP.hpp"
-#include "actionkit/QodImageFP.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/HeadlessDriver.hpp"
 #include "platform/engine/Scene.hpp"
@@ -46,7 +46,7 @@ struct Host : platform::Component {};
 
 // Runs a load and keeps the message of a refused one.
 platform::Task loadKeepingError(Scr& scr, framework::InOutManagerFP& io,
-                                std::shared_ptr<framework::SectionMap> searchSec, std::string& error) {
+                                std::shared_ptr<actionkit::SectionMap> searchSec, std::string& error) {
     try {
         co_await scr.load(io, std::move(searchSec));
     } catch (const framework::InvalidOperationException& e) {
@@ -72,7 +72,7 @@ protected:
         ASSERT_TRUE(platform::ImageCodec::savePng(t, root / "assets" / rel));
     }
     // Steps frames until the load has ended; its error, empty when it loaded.
-    std::string load(Scr& scr, std::shared_ptr<framework::SectionMap> searchSec = nullptr) {
+    std::string load(Scr& scr, std::shared_ptr<actionkit::SectionMap> searchSec = nullptr) {
         std::string error;
         platform::TaskHandle h = host->startTask(loadKeepingError(scr, *io, std::move(searchSec), error));
         for (int i = 0; i < 3000 && h.running(); ++i) driver.step();
@@ -120,7 +120,7 @@ TEST_F(ScrLoadTest, LoadPassesItsModeAndSectionsToTheReader) {
     EXPECT_FLOAT_EQ(middle.sprite()->pivot.x, 20.f / 40);
     EXPECT_FLOAT_EQ(middle.sprite()->pivot.y, 11.f / 24);
 
-    auto sections = std::make_shared<framework::SectionMap>();
+    auto sections = std::make_shared<actionkit::SectionMap>();
     sections->set("part", SectionProp(0, 0, 8, 8, 4, 4));
     Scr cut("graphic/middle.png", true, 1.0);
     EXPECT_EQ(load(cut, sections), "");

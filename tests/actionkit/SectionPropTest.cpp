@@ -10,10 +10,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "actionkit/QodImageFP.hpp"
 #include "actionkit/SectionProp.hpp"
 #include "framework/Exceptions.hpp"
 #include "framework/InOutManagerFP.hpp"
-#include "actionkit/QodImageFP.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/engine/Texture.hpp"
 
@@ -195,8 +195,8 @@ TEST(SectionProp, EqualityAndHashGoByAllEightValues) {
     EXPECT_FALSE(set.insert(same).second);
 
     // The image cache matches a requested section map against a sheet's own.
-    framework::SectionMap requested{{"main", base}, {"walk", SectionProp(0, 0, 8, 8, 4, 4)}};
-    framework::SectionMap sheets{{"walk", SectionProp("0,0,8,8,4,4,4,3", 1.0)}, {"main", same}};
+    actionkit::SectionMap requested{{"main", base}, {"walk", SectionProp(0, 0, 8, 8, 4, 4)}};
+    actionkit::SectionMap sheets{{"walk", SectionProp("0,0,8,8,4,4,4,3", 1.0)}, {"main", same}};
     EXPECT_TRUE(requested.matches(sheets));
     sheets.set("walk", SectionProp(0, 0, 8, 8, 4, 4, 4, 4));
     EXPECT_FALSE(requested.matches(sheets));

@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/BuiltShellFixture.hpp"
+#include "app/BuiltAppFixture.hpp"
 
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "catalogue/AppStageCategory.hpp"
 #include "framework/Const.hpp"
 #include "framework/LoadingProcessTree.hpp"
 #include "framework/Locale.hpp"
@@ -30,16 +31,15 @@
 #include "platform/ui/UiTree.hpp"
 #include "shell/PersistentView.hpp"
 #include "shell/ShellWidgets.hpp"
-#include "userdata/TutorialPhase.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "catalogue/AppStageCategory.hpp"
 #include "userdata/AdsenseType.hpp"
 #include "userdata/GoogleAds.hpp"
 #include "userdata/RemoteProperty.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/StoreReviewManager.hpp"
+#include "userdata/TutorialPhase.hpp"
 #include "userdata/User.hpp"
 
 using namespace platform;
@@ -47,7 +47,6 @@ using userdata::AdsenseType;
 using userdata::RemoteProperty;
 
 namespace {
-
 
 TEST(AdRuleTest, TheListHoldsTheCountersPositionOrTheCounterForModulusZero) {
     struct Case {
@@ -90,19 +89,19 @@ TEST(AdRuleTest, PrioritiesAndDeclarationOrder) {
 
 // The shell scene with the ad and review stand-ins, a main user and a
 // reachability switch.
-class AdFixture : public builtshell::BuiltShellFixture {
+class AdFixture : public builtapp::BuiltAppFixture {
 protected:
     AdFixture() {
         ads = AdService::of(scene);
         reviews = ReviewService::of(scene);
         // A returning player, so that the device save runs.
         user = setUser(true);
-        shell.saveManager->playerdataLoaded = true;
+        built.saveManager->playerdataLoaded = true;
     }
 
     // Runs the kind's action to its end; false when it did not end in time.
     bool runAction(const AdsenseType& kind, int limit = 400) {
-        TaskHandle h = vm->startTask(kind.action(*vm));
+        TaskHandle h = vm->startTask(kind.action(*vp));
         while (h.running() && limit-- > 0) driver.step();
         return h.finished();
     }
@@ -166,7 +165,7 @@ TEST_F(AdShowTest, TheAdLoadedOnItsThirdFrameIsShownAfterTheSave) {
     ads->settings.loadFrames = 3;
     bool savedWhenShown = false;
     int frames = 0;
-    TaskHandle h = vm->startTask(AdsenseType::MOVIE_INTERSTITIALAD_NEEDED.action(*vm));
+    TaskHandle h = vm->startTask(AdsenseType::MOVIE_INTERSTITIALAD_NEEDED.action(*vp));
     while (h.running() && frames < 400) {
         EXPECT_EQ(ads->adsShown(), 0);
         driver.step();
@@ -182,7 +181,7 @@ TEST_F(AdShowTest, AnAdThatDoesNotLoadWithinTheWaitIsNeitherShownNorSaved) {
     RemoteProperty::adWaitFrame = 5;
     ads->settings.loadFrames = 50;
     int frames = 0;
-    TaskHandle h = vm->startTask(AdsenseType::MOVIE_INTERSTITIALAD_NEEDED.action(*vm));
+    TaskHandle h = vm->startTask(AdsenseType::MOVIE_INTERSTITIALAD_NEEDED.action(*vp));
     while (h.running() && frames < 400) {
         driver.step();
         ++frames;
@@ -253,7 +252,7 @@ TEST_F(AdShowTest, AReservedAdStartsHalfASecondAfterThePageAllowsIt) {
     vm->pageChangeAction(&shell::VPT::MAIN_MENU);
     vp->adsenceRegist(&AdsenseType::MOVIE_INTERSTITIALAD_NEEDED);
     // The common updates wait for the menu data; they run on every redraw.
-    shell.qod->loadingProcessTree->completed = true;
+    built.qod->loadingProcessTree->completed = true;
     auto category = std::make_shared<catalogue::AppStageCategory>();
     category->stages = std::make_shared<catalogue::AppStageList>();
     category->stages->push_back(std::make_shared<catalogue::AppStage>());

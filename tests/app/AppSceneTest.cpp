@@ -1,14 +1,16 @@
-// The page shell as the app builds it: every singleton found by its tag, the
-// page and overlay objects in place, dialogs that show and close, the loading
+// The scene as the app builds it: every singleton found by its tag and wired
+// to the layers below, the page and overlay objects in place, dialogs that show and close, the loading
 // overlay taking presses, and a rendered frame of a page under the overlays.
 
 #include <gtest/gtest.h>
 
-#include "BuiltShellFixture.hpp"
+#include "app/BuiltAppFixture.hpp"
 
 #include <filesystem>
 #include <string>
 
+#include "app/StartupLoad.hpp"
+#include "catalogue/AppStageCategory.hpp"
 #include "framework/Const.hpp"
 #include "framework/LoadingProcessTree.hpp"
 #include "framework/Locale.hpp"
@@ -26,12 +28,15 @@
 #include "platform/ui/UiBuilder.hpp"
 #include "platform/ui/UiTree.hpp"
 #include "shell/AudioManager.hpp"
+#include "shell/MainMenuPage.hpp"
 #include "shell/PersistentView.hpp"
 #include "shell/ShellWidgets.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "catalogue/AppStageCategory.hpp"
+#include "userdata/GoogleAds.hpp"
+#include "userdata/NewsManager.hpp"
+#include "userdata/SaveManager.hpp"
 #include "userdata/User.hpp"
 
 using namespace platform;
@@ -39,7 +44,7 @@ using shell::VPT;
 
 namespace {
 
-class ShellSceneTest : public builtshell::BuiltShellFixture {
+class AppSceneTest : public builtapp::BuiltAppFixture {
 protected:
     // A press and release at a point, whatever is shown there.
     void click(Vec2 at) {
@@ -50,14 +55,14 @@ protected:
     void changePage(const VPT* page) { showPage(page); }
 };
 
-TEST_F(ShellSceneTest, EverySingletonAndEveryPageAndOverlayObjectIsInPlace) {
+TEST_F(AppSceneTest, EverySingletonAndEveryPageAndOverlayObjectIsInPlace) {
     for (const char* tag : {"ViewManager", "PrefabManager", "QodSystem", "ViewParam", "SpriteLib",
                             "AudioManager", "SaveManager", "MaterialManager", "NewsManager"})
         EXPECT_NE(scene.findWithTag(tag), nullptr) << tag;
-    EXPECT_EQ(shell.qod->viewParam.get(), shell.viewParam);
-    EXPECT_EQ(shell.qod->audioManager.get(), shell.audioManager);
-    EXPECT_TRUE(shell.audioManager->bgm_menu && shell.audioManager->bgm_in_game &&
-                shell.audioManager->bgm_clear);
+    EXPECT_EQ(built.qod->viewParam.get(), built.viewParam);
+    EXPECT_EQ(built.qod->audioManager.get(), built.audioManager);
+    EXPECT_TRUE(built.audioManager->bgm_menu && built.audioManager->bgm_in_game &&
+                built.audioManager->bgm_clear);
 
     ASSERT_EQ(vm->values().size(), 29u);
     for (const auto& o : vm->values()) {
@@ -79,12 +84,26 @@ TEST_F(ShellSceneTest, EverySingletonAndEveryPageAndOverlayObjectIsInPlace) {
     EXPECT_TRUE(pv->profileDialog);
     EXPECT_TRUE(vm->tutorialDialog && vm->specific_friendDetailOrRemoveDialog && vm->fadeManager);
 
+    // What the lower layers ask of those above reaches the scene's singletons.
+    EXPECT_EQ(built.qod->startup.get(), static_cast<framework::SystemStartup*>(built.startup));
+    EXPECT_EQ(built.startup->saveManager.get(), built.saveManager);
+    EXPECT_EQ(built.startup->viewParam.get(), built.viewParam);
+    const userdata::ShellRequests* requests = built.viewParam;
+    EXPECT_EQ(built.saveManager->viewParam.get(), requests);
+    ASSERT_TRUE(vm->googleAds);
+    EXPECT_EQ(vm->googleAds->viewParam.get(), requests);
+    ASSERT_TRUE(vm->newsManager);
+    EXPECT_EQ(vm->newsManager->viewManager.get(), vm);
+    auto* mainMenu = vm->mainmenu->getComponent<shell::MainMenuPage>();
+    ASSERT_NE(mainMenu, nullptr);
+    EXPECT_TRUE(mainMenu->profile) << "the main menu's profile card";
+
     vm->startProc();
     driver.step();
     EXPECT_TRUE(vm->logo->activeSelf());
 }
 
-TEST_F(ShellSceneTest, ThePageChangeShowsThePageWithItsHeaderAndFooter) {
+TEST_F(AppSceneTest, ThePageChangeShowsThePageWithItsHeaderAndFooter) {
     changePage(&VPT::MAIN_MENU);
     EXPECT_TRUE(vm->mainmenu->activeSelf());
     EXPECT_TRUE(vm->background->activeSelf());
@@ -100,7 +119,7 @@ TEST_F(ShellSceneTest, ThePageChangeShowsThePageWithItsHeaderAndFooter) {
     EXPECT_TRUE(vm->mainmenu->activeSelf()) << "the footer's back button goes back";
 }
 
-TEST_F(ShellSceneTest, TheNetworkErrorDialogShowsItsMessageAndClosesWithItsButton) {
+TEST_F(AppSceneTest, TheNetworkErrorDialogShowsItsMessageAndClosesWithItsButton) {
     changePage(&VPT::MAIN_MENU);
     vm->openNetworkNgDialog("通信できませんでした。<br>ネットワーク状況をご確認ください。");
     driver.step();
@@ -109,7 +128,7 @@ TEST_F(ShellSceneTest, TheNetworkErrorDialogShowsItsMessageAndClosesWithItsButto
     auto* message = find(dialog, "Message")->getComponent<Label>();
     EXPECT_EQ(message->text(), "通信できませんでした。<br>ネットワーク状況をご確認ください。");
 
-    shell.viewParam->networkNgDialogMessage = "second";
+    built.viewParam->networkNgDialogMessage = "second";
     driver.step();
     EXPECT_EQ(message->text(), "second") << "refreshed while open";
 
@@ -118,7 +137,7 @@ TEST_F(ShellSceneTest, TheNetworkErrorDialogShowsItsMessageAndClosesWithItsButto
     EXPECT_TRUE(vm->mainmenu->activeSelf());
 }
 
-TEST_F(ShellSceneTest, DialogsCloseWithTheirButtonsAndTheTermsLeadToTheNameDialog) {
+TEST_F(AppSceneTest, DialogsCloseWithTheirButtonsAndTheTermsLeadToTheNameDialog) {
     changePage(&VPT::TITLE);
     vm->openAgreementDialog();
     driver.step();
@@ -135,12 +154,12 @@ TEST_F(ShellSceneTest, DialogsCloseWithTheirButtonsAndTheTermsLeadToTheNameDialo
     driver.step();
     EXPECT_EQ(find(*pv->maintenanceDialog, "Message")->getComponent<Label>()->text(),
               "ただいまメンテナンス中");
-    shell.viewParam->maintenanceMessage.reset();
+    built.viewParam->maintenanceMessage.reset();
     driver.step();
     EXPECT_EQ(find(*pv->maintenanceDialog, "Message")->getComponent<Label>()->text(), "メンテナンス中です。");
 }
 
-TEST_F(ShellSceneTest, TheUserVersionButtonRunsTheUpdateAndWithoutAServerReportsFailure) {
+TEST_F(AppSceneTest, TheUserVersionButtonRunsTheUpdateAndWithoutAServerReportsFailure) {
     vm->openUserVersionOld_dialogDialog();
     driver.step();
     clickButton(*pv->userVersionOld_dialog, "OkButton");
@@ -151,7 +170,7 @@ TEST_F(ShellSceneTest, TheUserVersionButtonRunsTheUpdateAndWithoutAServerReports
     EXPECT_FALSE(pv->userVersionUpdateOk_dialog->activeSelf());
 }
 
-TEST_F(ShellSceneTest, TheLoadingOverlayTakesEveryPressBeneathIt) {
+TEST_F(AppSceneTest, TheLoadingOverlayTakesEveryPressBeneathIt) {
     changePage(&VPT::MAIN_MENU);
     int clicks = 0;
     auto parts =
@@ -170,20 +189,20 @@ TEST_F(ShellSceneTest, TheLoadingOverlayTakesEveryPressBeneathIt) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ShellSceneTest, ScreenshotOfAPageUnderTheLoadingOverlayAndTheNetworkErrorDialog) {
+TEST_F(AppSceneTest, ScreenshotOfAPageUnderTheLoadingOverlayAndTheNetworkErrorDialog) {
     auto user = std::make_shared<userdata::User>();
     user->identity.name = "はなこ";
     user->growth.rank = 7;
-    shell.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
-    shell.qod->loadingProcessTree->completed = true;
+    built.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
+    built.qod->loadingProcessTree->completed = true;
     auto category = std::make_shared<catalogue::AppStageCategory>();
     category->stages = std::make_shared<catalogue::AppStageList>();
     category->stages->push_back(std::make_shared<catalogue::AppStage>());
     catalogue::AppStageCategory::stageCategories = std::make_shared<catalogue::AppStageCategoryList>();
     catalogue::AppStageCategory::stageCategories->push_back(category);
     changePage(&VPT::MAIN_MENU);
-    shell.viewParam->commonUpdates();
-    EXPECT_EQ(shell.viewParam->userNameText->text(), "はなこ");
+    built.viewParam->commonUpdates();
+    EXPECT_EQ(built.viewParam->userNameText->text(), "はなこ");
     vm->loadingCoroutine(10.0);
     vm->openNetworkNgDialog("通信できませんでした。<br>ネットワーク状況をご確認ください。");
     driver.step();

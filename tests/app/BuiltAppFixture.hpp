@@ -1,5 +1,5 @@
 #pragma once
-// The whole page shell as the app builds it, headless, with stand-ins for the
+// The whole app scene as the app builds it, headless, with stand-ins for the
 // outside world: an HTTP client that answers each endpoint with a scripted
 // text (and fails the rest), a reachability switch, and a browser that records
 // the addresses it is asked to open. Nothing starts by itself: a test either
@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "app/AppScene.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStageCategory.hpp"
 #include "framework/Const.hpp"
 #include "framework/LoadingProcessTree.hpp"
 #include "framework/Locale.hpp"
@@ -34,16 +37,15 @@
 #include "platform/ui/UiTree.hpp"
 #include "shell/PersistentView.hpp"
 #include "shell/ShellWidgets.hpp"
-#include "userdata/TutorialPhase.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "catalogue/AppSettings.hpp"
-#include "catalogue/AppStageCategory.hpp"
+#include "userdata/CatalogueLoader.hpp"
 #include "userdata/RemoteProperty.hpp"
+#include "userdata/TutorialPhase.hpp"
 #include "userdata/User.hpp"
 
-namespace builtshell {
+namespace builtapp {
 
 using platform::GameObject;
 
@@ -135,14 +137,14 @@ public:
     }
 };
 
-class BuiltShellFixture : public ::testing::Test {
+class BuiltAppFixture : public ::testing::Test {
 public:
-    BuiltShellFixture() {
+    BuiltAppFixture() {
         framework::Const::setSystemLanguage(platform::SystemLanguage::Japanese);
         userdata::RemoteProperty::reset();
         // The shell's tests drive the catalogue themselves; the real reload is put back after.
-        editionReload_ = catalogue::AppSettings::NETWORK_RELOAD_TASK;
-        catalogue::AppSettings::NETWORK_RELOAD_TASK = nullptr;
+        editionReload_ = userdata::CatalogueLoader::NETWORK_RELOAD_TASK;
+        userdata::CatalogueLoader::NETWORK_RELOAD_TASK = nullptr;
         scene.setService<platform::StoredSettings>(&settings);
         scene.setService<platform::Sleeper>(&sleeper);
         scene.setService<platform::AudioDevice>(&audio);
@@ -152,16 +154,16 @@ public:
         scene.setService<platform::Browser>(&browser);
         http.scene = &scene;
         scene.addInputPhase([this] { http.poll(); });
-        shell = shell::buildShellScene(scene, false);
+        built = app::buildAppScene(scene, false);
         scene.finishBuild();
-        vm = shell.viewManager;
-        vp = shell.viewParam;
-        pv = shell.persistentView;
-        qod = shell.qod;
+        vm = built.viewManager;
+        vp = built.viewParam;
+        pv = built.persistentView;
+        qod = built.qod;
     }
-    ~BuiltShellFixture() override {
+    ~BuiltAppFixture() override {
         catalogue::AppStageCategory::stageCategories.reset();
-        catalogue::AppSettings::NETWORK_RELOAD_TASK = editionReload_;
+        userdata::CatalogueLoader::NETWORK_RELOAD_TASK = editionReload_;
         userdata::RemoteProperty::reset();
         framework::Const::setLocale(&framework::Locale::JA);
     }
@@ -221,7 +223,7 @@ public:
     }
     // Clicks the button once the loading overlay, which takes every press, is gone.
     void clickButton(GameObject& parent, const std::string& button) {
-        ASSERT_TRUE(stepUntil([&] { return !shell.persistentView->loadingWindow->activeSelf(); }, 60));
+        ASSERT_TRUE(stepUntil([&] { return !built.persistentView->loadingWindow->activeSelf(); }, 60));
         GameObject* b = find(parent, button);
         ASSERT_NE(b, nullptr) << button;
         ASSERT_TRUE(b->activeInHierarchy()) << button << " is hidden";
@@ -257,14 +259,14 @@ public:
     platform::Scene scene{&clock};
     platform::HeadlessDriver driver{scene, &clock};
     platform::EventSystem events{scene};
-    shell::ShellScene shell;
+    app::AppScene built;
     shell::ViewManager* vm = nullptr;
     shell::ViewParam* vp = nullptr;
     shell::PersistentView* pv = nullptr;
     framework::QodSystem* qod = nullptr;
 
 private:
-    catalogue::AppSettings::ReloadTask editionReload_;
+    userdata::CatalogueLoader::ReloadTask editionReload_;
 };
 
-}  // namespace builtshell
+}  // namespace builtapp

@@ -5,29 +5,29 @@
 #include <filesystem>
 #include <set>
 
-#include "BuiltShellFixture.hpp"
+#include "app/BuiltAppFixture.hpp"
+#include "catalogue/AppStageCategoryTabType.hpp"
+#include "catalogue/AppStageGenre.hpp"
+#include "catalogue/SortTypes.hpp"
+#include "framework/SpriteLib.hpp"
 #include "platform/render/SdlRenderer.hpp"
 #include "platform/services/ImageCodec.hpp"
 #include "platform/ui/UiTree.hpp"
-#include "framework/SpriteLib.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageCategoryListPage.hpp"
-#include "catalogue/AppStageCategoryTabType.hpp"
-#include "catalogue/AppStageGenre.hpp"
 #include "stages/AppStageSelect.hpp"
 #include "stages/SelectOneMenuPrefab.hpp"
 #include "stages/SelectOneMenuUnitPrefab.hpp"
-#include "catalogue/SortTypes.hpp"
 #include "userdata/AppLocalOnlySave.hpp"
 
-namespace builtshell {
+namespace builtapp {
 namespace {
 
-using shell::VPT;
 using catalogue::AppStageCategory;
-using stages::AppStageCategoryDetailPrefab;
 using catalogue::AppStageCategoryTabType;
 using catalogue::CategoryViewType;
+using shell::VPT;
+using stages::AppStageCategoryDetailPrefab;
 
 std::shared_ptr<AppStageCategory> category(const std::string& key, int stageCount,
                                            std::string creator = "official", std::string name = "",
@@ -45,7 +45,7 @@ std::shared_ptr<AppStageCategory> category(const std::string& key, int stageCoun
     return c;
 }
 
-class CategoryListPageTest : public BuiltShellFixture {
+class CategoryListPageTest : public BuiltAppFixture {
 protected:
     CategoryListPageTest() {
         user = setUser(true);
@@ -365,4 +365,4 @@ TEST_F(CategoryListPageTest, ScreenshotsOfBothLayouts) {
 }
 
 }  // namespace
-}  // namespace builtshell
+}  // namespace builtapp

@@ -3,7 +3,7 @@
 // three inputs, delete and reveal, the backup after each change, the clear
 // sequence and its menu, show mode, and the menu actions of the game page.
 
-#include "stages/GamePageFixture.hpp"
+#include "app/GamePageFixture.hpp"
 
 #include "userdata/AdsenseType.hpp"
 #include "userdata/GoogleAds.hpp"
@@ -190,11 +190,11 @@ TEST_F(GamePageTest, RevealFollowsTheAdRulesAndRevealsOnlyAnEditableCell) {
     EXPECT_EQ(cell(2, 4)->state, &CwWordFrameState::WORD_FIX_BY_MOVIE) << "an interstitial reveals at once";
     EXPECT_EQ(cell(2, 4)->nowWord, "パ");
     EXPECT_EQ(vp->reservedAdsense(), &AdsenseType::MOVIE_INTERSTITIALAD_NEEDED);
-    EXPECT_TRUE(shell.persistentView->loadingWindow->activeSelf()) << "2 seconds under the loading overlay";
+    EXPECT_TRUE(built.persistentView->loadingWindow->activeSelf()) << "2 seconds under the loading overlay";
     EXPECT_EQ(panel().cnt, 1);
     const int64_t saves = vm->localSaveCount;
     runSeconds(2.1);
-    EXPECT_FALSE(shell.persistentView->loadingWindow->activeSelf());
+    EXPECT_FALSE(built.persistentView->loadingWindow->activeSelf());
 
     select(4, 4);
     panel().onMovie();
@@ -228,7 +228,7 @@ TEST_F(GamePageTest, TheTrackingCheckRunsFirstAndOnThisBuildAllowsTheRequiredAd)
     userdata::RemoteProperty::adRequireFlag = "1";
     panel().onMovie();
     EXPECT_TRUE(framework::Const::IDFA_ALLOWED);
-    EXPECT_FALSE(shell.persistentView->networkNgDialog->activeSelf());
+    EXPECT_FALSE(built.persistentView->networkNgDialog->activeSelf());
     EXPECT_EQ(cell(4, 4)->state, &CwWordFrameState::WORD_FIX_BY_MOVIE);
 }
 

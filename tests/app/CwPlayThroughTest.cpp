@@ -3,7 +3,7 @@
 // grid in the middle of the game and of the clear menu; and a suspended game
 // that survives the app being stopped, at the level of the device save.
 
-#include "stages/GamePageFixture.hpp"
+#include "app/GamePageFixture.hpp"
 
 #include "userdata/SaveManager.hpp"
 
@@ -68,7 +68,7 @@ TEST_F(PlayThroughTest, ASuspendedGameSavedOnTheDeviceComesBackWithItsCells) {
     ASSERT_TRUE(user->appHistory.resumeDatas.containsKey("official_country.01"));
 
     // The device save the raised counter asks for, run here directly.
-    auto* save = shell.saveManager;
+    auto* save = built.saveManager;
     save->playerdataLoaded = true;
     auto local = [](userdata::SaveManager* s) -> Task {
         Task t = s->localSave(false);
@@ -90,7 +90,7 @@ TEST_F(PlayThroughTest, ASuspendedGameSavedOnTheDeviceComesBackWithItsCells) {
 
     vm->pageChangeAction(&VPT::APP_STAGE_CATEGORY_SEL);
     driver.step();
-    shell.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, loaded);
+    built.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, loaded);
     user = loaded;
     open("01");
     EXPECT_EQ(cell(4, 4)->nowWord, "ん") << "the entered cell is back";

@@ -13,12 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "app/AppScene.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/TamvoksStages.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwField.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
+#include "catalogue/crossword/CwStage.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "framework/Const.hpp"
 #include "framework/LoadingProcessTree.hpp"
 #include "framework/Locale.hpp"
 #include "framework/QodSystem.hpp"
 #include "framework/SoundLibraryKeys.hpp"
-#include "catalogue/TamvoksStages.hpp"
 #include "framework/TamvoksText.hpp"
 #include "framework/UserLibrary.hpp"
 #include "platform/engine/HeadlessDriver.hpp"
@@ -39,15 +46,9 @@
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
 #include "stages/AppGamePage.hpp"
-#include "catalogue/AppSettings.hpp"
 #include "stages/crossword/CwEditButtonPrefab.hpp"
-#include "catalogue/crossword/CwExtentions.hpp"
-#include "catalogue/crossword/CwField.hpp"
 #include "stages/crossword/CwFieldPrefab.hpp"
 #include "stages/crossword/CwGamePage.hpp"
-#include "catalogue/crossword/CwResumeData.hpp"
-#include "catalogue/crossword/CwStage.hpp"
-#include "catalogue/crossword/CwStageCategory.hpp"
 #include "stages/crossword/CwWordFramePrefab.hpp"
 #include "userdata/RemoteProperty.hpp"
 #include "userdata/User.hpp"
@@ -74,9 +75,9 @@ protected:
         scene.setService<Sleeper>(&sleeper);
         scene.setService<AudioDevice>(&audio);
         scene.setService<FontService>(&fonts);
-        shell = shell::buildShellScene(scene, false);
-        vm = shell.viewManager;
-        vp = shell.viewParam;
+        built = app::buildAppScene(scene, false);
+        vm = built.viewManager;
+        vp = built.viewParam;
         // The shell scene installs the play page on its game page object.
         page = vm->hitAndBlow->getComponent<CwGamePage>();
         recorder = &scene.createObject("RecordingAudio").addComponent<RecordingAudio>();
@@ -86,7 +87,7 @@ protected:
         user->identity.userId = "1234567";
         user->identity.name = "はなこ";
         user->history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE;
-        shell.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
+        built.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
         vp->loadAfterUserLoaded();  // stamped as a loaded record is
         loadBuiltInCatalogue();
         stages::AppGamePage::count = 0;
@@ -104,11 +105,11 @@ protected:
     void loadBuiltInCatalogue() {
         namespace T = framework::Tamvoks;
         category = std::dynamic_pointer_cast<catalogue::CwStageCategory>(
-            T::toCategory(catalogue::AppSettings::builtInCategoryMaster()[0]));
+            catalogue::Tamvoks::toCategory(catalogue::AppSettings::builtInCategoryMaster()[0]));
         ASSERT_TRUE(category);
         category->words = T::joining(catalogue::AppSettings::builtInWords().get("official_country"), ";");
-        *category->stages =
-            T::toStages(catalogue::AppSettings::builtInStages().get("official_country"), category);
+        *category->stages = catalogue::Tamvoks::toStages(
+            catalogue::AppSettings::builtInStages().get("official_country"), category);
         catalogue::AppStageCategory::stageCategories =
             std::make_shared<catalogue::AppStageCategoryList>(catalogue::AppStageCategoryList{category});
     }
@@ -204,7 +205,7 @@ protected:
     AudioDevice audio{clock, AudioOutput::Silent};
     TtfFontService fonts;
     EventSystem events{scene};
-    shell::ShellScene shell;
+    app::AppScene built;
     shell::ViewManager* vm = nullptr;
     shell::ViewParam* vp = nullptr;
     CwGamePage* page = nullptr;

@@ -3,18 +3,18 @@
 
 #include <optional>
 
-#include "BuiltShellFixture.hpp"
+#include "app/BuiltAppFixture.hpp"
 #include "shell/FlagDoneDialog.hpp"
 #include "shell/MainMenuPage.hpp"
 #include "shell/OtherMenuDialog.hpp"
 #include "shell/TutorialDialog.hpp"
 
-namespace builtshell {
+namespace builtapp {
 namespace {
 
 using shell::VPT;
 
-class MainMenuTest : public BuiltShellFixture {
+class MainMenuTest : public BuiltAppFixture {
 protected:
     shell::MainMenuPage& menu() { return component<shell::MainMenuPage>(vm->mainmenu); }
     // A returning player who has seen the rules, with the menu data ready.
@@ -234,4 +234,4 @@ INSTANTIATE_TEST_SUITE_P(Results, ReserveResultTest,
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
-}  // namespace builtshell
+}  // namespace builtapp

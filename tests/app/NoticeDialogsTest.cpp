@@ -5,13 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/BuiltShellFixture.hpp"
+#include "app/BuiltAppFixture.hpp"
 
 #include <deque>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "catalogue/AppStageCategory.hpp"
 #include "framework/Const.hpp"
 #include "framework/Locale.hpp"
 #include "framework/QodSystem.hpp"
@@ -32,14 +33,13 @@
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "catalogue/AppStageCategory.hpp"
 #include "social/AgeConfirmDialog.hpp"
 #include "social/AgreementDialog.hpp"
-#include "userdata/AppConfiguration.hpp"
 #include "social/FooterWithNews.hpp"
 #include "social/MaintenanceDialog.hpp"
 #include "social/NetworkNgDialog.hpp"
 #include "social/NewsDialog.hpp"
+#include "userdata/AppConfiguration.hpp"
 #include "userdata/NewsManager.hpp"
 #include "userdata/User.hpp"
 
@@ -48,7 +48,7 @@ using framework::Lstrings;
 
 namespace {
 
-class NoticeDialogsTest : public builtshell::BuiltShellFixture {
+class NoticeDialogsTest : public builtapp::BuiltAppFixture {
 protected:
     NoticeDialogsTest() {
         news = scene.findComponentWithTag<userdata::NewsManager>("NewsManager");
@@ -264,7 +264,7 @@ TEST_F(NoticeDialogsTest, MaintenanceEndsOnlyOnAReplyBeginningWithZero) {
 }
 
 TEST_F(NoticeDialogsTest, MaintenanceWithoutAMessageShowsTheDefaultAndHides) {
-    shell.persistentView->maintenanceDialog->setActive(true);
+    built.persistentView->maintenanceDialog->setActive(true);
     EXPECT_EQ(maintenance->maintenanceMessage->text(), "メンテナンス中です。");
     redraw();
     frames(1);

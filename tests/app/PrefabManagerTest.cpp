@@ -1,4 +1,5 @@
-// The list-item factory on a page shell: every operation places its copy
+// The list-item factory on a page shell, with the rows of every layer: every
+// operation (the factory's own and those of the stage and quiz rows) places its copy
 // under the parent at the anchored position with its scale (s, s, 0), the
 // copy's handles point into the copy, guarded binds drop their errors and
 // unguarded ones leave nothing behind; the friend row, the ladder rung and
@@ -13,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "ShellFixture.hpp"
+#include "catalogue/AppStage.hpp"
+#include "catalogue/crossword/CwWordFrame.hpp"
 #include "framework/Exceptions.hpp"
 #include "modes/ClQaPrefab.hpp"
 #include "platform/ui/Image.hpp"
@@ -23,14 +25,14 @@
 #include "shell/FriendDetailPrefab.hpp"
 #include "shell/PrefabManager.hpp"
 #include "shell/RankingFriendDetailPrefab.hpp"
+#include "shell/ShellFixture.hpp"
 #include "shell/VelmoraPage.hpp"
 #include "stages/AppAvatarUnitPrefab.hpp"
 #include "stages/AppResumeDataPrefab.hpp"
-#include "catalogue/AppStage.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageIconPrefab.hpp"
 #include "stages/SelectOneMenuUnitPrefab.hpp"
-#include "catalogue/crossword/CwWordFrame.hpp"
+#include "stages/StageRows.hpp"
 #include "stages/crossword/CwWordFramePrefab.hpp"
 #include "userdata/Friend.hpp"
 #include "userdata/RankingTypeForUser.hpp"
@@ -139,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"StageIcon",
                   [](PrefabManagerTest& t, Vec3 p) -> platform::Component& {
                       // A null stage hides its icon, so a bare one is placed here.
-                      return t.pm->instantiateStageIcon(nullptr, *t.list,
-                                                        std::make_shared<catalogue::AppStage>(), p);
+                      return stages::instantiateStageIcon(*t.pm, nullptr, *t.list,
+                                                          std::make_shared<catalogue::AppStage>(), p);
                   },
                   [](PrefabManagerTest& t) -> platform::Component* { return t.pm->appStageIconPrefab.get(); },
                   {150, -143, 0},
@@ -148,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{
             "PickOneMenuRow",
             [](PrefabManagerTest& t, Vec3 p) -> platform::Component& {
-                return t.pm->instantiateSelectOneMenuUnitPrefab(
-                    nullptr, "その他", [] {}, *t.list, p);
+                return stages::instantiateSelectOneMenuUnitPrefab(
+                    *t.pm, nullptr, "その他", [] {}, *t.list, p);
             },
             [](PrefabManagerTest& t) -> platform::Component* { return t.pm->selectOneMenuUnitPrefab.get(); },
             {230, -247, 0},
@@ -169,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](PrefabManagerTest& t, Vec3 p) -> platform::Component& {
                       // A cell widget bound to no cell switches itself off; this one has a cell.
                       auto grid = std::make_shared<catalogue::CwWordFrameList>();
-                      return t.pm->instantiateCwWordFrame(t.page, *t.list,
-                                                          catalogue::CwWordFrame::make("ア", "", grid, 0, 0), p);
+                      return stages::instantiateCwWordFrame(
+                          *t.pm, t.page, *t.list, catalogue::CwWordFrame::make("ア", "", grid, 0, 0), p);
                   },
                   [](PrefabManagerTest& t) -> platform::Component* { return t.pm->cwWordFramePrefab.get(); },
                   {-300, 200, 0},
@@ -178,8 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{
             "SecondCategoryCard",
             [](PrefabManagerTest& t, Vec3 p) -> platform::Component& {
-                return t.pm->instantiateCategoryPrefab(t.pm->categoryDetailPrefab2, nullptr, *t.list, nullptr,
-                                                       p, [](stages::AppStageCategoryDetailPrefab&) {});
+                return stages::instantiateCategoryPrefab(*t.pm, t.pm->categoryDetailPrefab2, nullptr, *t.list,
+                                                         nullptr, p,
+                                                         [](stages::AppStageCategoryDetailPrefab&) {});
             },
             [](PrefabManagerTest& t) -> platform::Component* { return t.pm->categoryDetailPrefab2.get(); },
             {0, -120, 0},
@@ -187,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{
             "ResumeRow",
             [](PrefabManagerTest& t, Vec3 p) -> platform::Component& {
-                return t.pm->instantiateClResume(nullptr, *t.list, nullptr, p);
+                return stages::instantiateClResume(*t.pm, nullptr, *t.list, nullptr, p);
             },
             [](PrefabManagerTest& t) -> platform::Component* { return t.pm->appResumeDataPrefab.get(); },
             {0, -50, 0},
@@ -195,14 +198,15 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{
             "AvatarRow",
             [](PrefabManagerTest& t, Vec3 p) -> platform::Component& {
-                return t.pm->instantiateAvatarPrefab(nullptr, *t.list, nullptr, p);
+                return stages::instantiateAvatarPrefab(*t.pm, nullptr, *t.list, nullptr, p);
             },
             [](PrefabManagerTest& t) -> platform::Component* { return t.pm->appAvatarUnitPrefab.get(); },
             {10, 20, 0},
             {1, 1, 0}},
         PlaceCase{"QuizRowTakesTheGivenScale",
                   [](PrefabManagerTest& t, Vec3 p) -> platform::Component& {
-                      return t.pm->instantiateClQa(t.page, nullptr, *t.list, nullptr, p, {0.5f, 0.6f, 0.7f});
+                      return modes::instantiateClQa(*t.pm, t.page, nullptr, *t.list, nullptr, p,
+                                                    {0.5f, 0.6f, 0.7f});
                   },
                   [](PrefabManagerTest& t) -> platform::Component* { return t.pm->clQaPrefab.get(); },
                   {0, 0, 0},
@@ -252,7 +256,7 @@ TEST_F(PrefabManagerTest, AnUnguardedBindThatThrowsReachesTheCallerAndLeavesNoSt
 TEST_F(PrefabManagerTest, AMissingTemplateIsAClearError) {
     pm->appStageIconPrefab = nullptr;
     try {
-        pm->instantiateStageIcon(nullptr, *list, nullptr, {0, 0, 0});
+        stages::instantiateStageIcon(*pm, nullptr, *list, nullptr, {0, 0, 0});
         FAIL() << "no error";
     } catch (const framework::NullReferenceException& e) {
         EXPECT_NE(std::string(e.what()).find("appStageIconPrefab"), std::string::npos);

@@ -5,19 +5,19 @@
 
 #include <filesystem>
 
-#include "BuiltShellFixture.hpp"
+#include "app/BuiltAppFixture.hpp"
 #include "catalogue/TamvoksStages.hpp"
+#include "catalogue/crossword/CwStage.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "platform/services/ImageCodec.hpp"
 #include "platform/ui/Button.hpp"
 #include "stages/AppStageDetailPrefab.hpp"
 #include "stages/AppStageSelect.hpp"
 #include "stages/CategoryDetailOpenable.hpp"
-#include "stages/crossword/CwCategoryUpload.hpp"
-#include "catalogue/crossword/CwStage.hpp"
-#include "catalogue/crossword/CwStageCategory.hpp"
 #include "userdata/AdsenseType.hpp"
+#include "userdata/CwCategoryUpload.hpp"
 
-namespace builtshell {
+namespace builtapp {
 namespace {
 
 using catalogue::AppStageCategory;
@@ -46,7 +46,7 @@ public:
     shell::VelmoraPage* page() override { return dialog; }
 };
 
-class StageActionsTest : public BuiltShellFixture {
+class StageActionsTest : public BuiltAppFixture {
 protected:
     StageActionsTest() {
         user = setUser(true);
@@ -284,7 +284,7 @@ TEST_F(StageActionsTest, AFailedPublishRestoresTheStateAndShowsTheUploadError) {
 TEST_F(StageActionsTest, TheUploadAdapterGivesTheCategoryTexts) {
     auto c = category("1_k", "1", &PS::LOCAL_UPDATED, 3);
     c->stages->insert(c->stages->begin() + 1, nullptr);
-    const stages::CwCategoryUpload upload(*c);
+    const userdata::CwCategoryUpload upload(*c);
     EXPECT_EQ(upload.escapedCategoryKey(), "1_k");
     EXPECT_EQ(upload.toEscapedLineString(), c->toEscapedLineString());
     EXPECT_EQ(upload.uploadWords(), "いぬ;ねこ");
@@ -457,4 +457,4 @@ TEST_F(StageActionsTest, Screenshots) {
 }
 
 }  // namespace
-}  // namespace builtshell
+}  // namespace builtapp

@@ -4,29 +4,29 @@
 
 #include <filesystem>
 
-#include "BuiltShellFixture.hpp"
+#include "app/BuiltAppFixture.hpp"
+#include "catalogue/AppSettings.hpp"
 #include "catalogue/TamvoksStages.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
+#include "catalogue/crossword/CwStage.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
+#include "framework/SpriteLib.hpp"
 #include "platform/render/SdlRenderer.hpp"
 #include "platform/services/ImageCodec.hpp"
 #include "platform/ui/UiTree.hpp"
 #include "shell/SelectableButton.hpp"
-#include "framework/SpriteLib.hpp"
-#include "catalogue/AppSettings.hpp"
 #include "stages/AppStageCategoryListPage.hpp"
 #include "stages/AppStageDetailPrefab.hpp"
 #include "stages/AppStageIconPrefab.hpp"
 #include "stages/AppStageSelect.hpp"
 #include "stages/CategoryDetailOpenable.hpp"
 #include "stages/crossword/CwFieldPrefab.hpp"
-#include "catalogue/crossword/CwResumeData.hpp"
-#include "catalogue/crossword/CwStage.hpp"
-#include "catalogue/crossword/CwStageCategory.hpp"
 
-namespace builtshell {
+namespace builtapp {
 namespace {
 
-using shell::VPT;
 using catalogue::AppStageCategory;
+using shell::VPT;
 
 std::shared_ptr<AppStageCategory> chained(const std::string& key, int stageCount) {
     auto c = std::make_shared<AppStageCategory>(key, "名前" + key, "国", 1, "official",
@@ -42,7 +42,7 @@ std::shared_ptr<AppStageCategory> chained(const std::string& key, int stageCount
     return c;
 }
 
-class StageSelectTest : public BuiltShellFixture {
+class StageSelectTest : public BuiltAppFixture {
 protected:
     StageSelectTest() {
         user = setUser(true);
@@ -198,18 +198,19 @@ TEST_F(StageSelectTest, Screenshot) {
 }
 
 }  // namespace
-}  // namespace builtshell
+}  // namespace builtapp
 
-namespace builtshell {
+namespace builtapp {
 namespace {
 
 TEST_F(StageSelectTest, TheDetailPanelPreviewsTheCrosswordStagesEmptyGrid) {
     namespace T = framework::Tamvoks;
     auto c = std::dynamic_pointer_cast<catalogue::CwStageCategory>(
-        T::toCategory(catalogue::AppSettings::builtInCategoryMaster()[0]));
+        catalogue::Tamvoks::toCategory(catalogue::AppSettings::builtInCategoryMaster()[0]));
     ASSERT_TRUE(c);
-    *c->stages = T::toStages(catalogue::AppSettings::builtInStages().get("official_country"), c);
-    T::createChain(*c->stages, c);
+    *c->stages =
+        catalogue::Tamvoks::toStages(catalogue::AppSettings::builtInStages().get("official_country"), c);
+    catalogue::Tamvoks::createChain(*c->stages, c);
     open(c);
     auto* panel = dynamic_cast<stages::CwStageDetailPrefab*>(dialog().stageDetailPrefab.get());
     ASSERT_NE(panel, nullptr);
@@ -220,4 +221,4 @@ TEST_F(StageSelectTest, TheDetailPanelPreviewsTheCrosswordStagesEmptyGrid) {
 }
 
 }  // namespace
-}  // namespace builtshell
+}  // namespace builtapp

@@ -3,20 +3,20 @@
 
 #include <optional>
 
-#include "BuiltShellFixture.hpp"
+#include "app/BuiltAppFixture.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/InputField.hpp"
 #include "shell/TitlePage.hpp"
 #include "shell/UserInitDialog.hpp"
-#include "catalogue/crossword/CwResumeData.hpp"
 
-namespace builtshell {
+namespace builtapp {
 namespace {
 
 using shell::VPT;
 
-class StartPagesTest : public BuiltShellFixture {
+class StartPagesTest : public BuiltAppFixture {
 protected:
     shell::TitlePage& title() { return component<shell::TitlePage>(vm->title); }
     shell::UserInitDialog& nameDialog() { return component<shell::UserInitDialog>(vm->userinit_dialog); }
@@ -194,4 +194,4 @@ TEST_F(StartPagesTest, TheNameDialogOpensOnTheInputViewEachTime) {
 }
 
 }  // namespace
-}  // namespace builtshell
+}  // namespace builtapp

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/StartupLoad.hpp"
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStageCategory.hpp"
 #include "framework/InOutManagerFP.hpp"
 #include "framework/QodSystem.hpp"
 #include "framework/TreeLoaderExt.hpp"
@@ -12,8 +15,6 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/Label.hpp"
 #include "shell/ViewParam.hpp"
-#include "catalogue/AppSettings.hpp"
-#include "catalogue/AppStageCategory.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/User.hpp"
 
@@ -96,6 +97,11 @@ protected:
         vp.viewManager = vm;
         viewParam = &vp;
         qod->viewParam = vp;
+        // The app's start-up steps on the system root, as the scene wires them.
+        auto& startup = rootObj.addComponent<app::StartupLoad>();
+        startup.saveManager = qod->saveManager;
+        startup.viewParam = vp;
+        qod->startup = &startup;
         scene.setService<DeepLink>(&link);
     }
     void TearDown() override {
@@ -269,6 +275,10 @@ TEST_F(StartupLoadTest, TheDeepLinkSetsTheParameterOnlyWhenItSplitsInTwo) {
         vp.qod = &q;
         q.viewParam = vp;
         q.saveManager = s.createObject("SaveManager").addComponent<FakeSaveManager>();
+        auto& startup = q.gameObject().addComponent<app::StartupLoad>();
+        startup.saveManager = q.saveManager;
+        startup.viewParam = vp;
+        q.startup = &startup;
         s.finishBuild();
         vp.urlParameter = std::nullopt;
         vp.startTask(q.load());

@@ -1,22 +1,22 @@
 // The tutorial manager's two-phase chain in the built shell, the phase table,
 // and the guide's display form of a line.
 
-#include "BuiltShellFixture.hpp"
+#include "app/BuiltAppFixture.hpp"
 #include "shell/TutorialManager.hpp"
 #include "userdata/SaveManager.hpp"
 
-namespace builtshell {
+namespace builtapp {
 namespace {
 
-using userdata::TutorialPhase;
 using shell::VPT;
+using userdata::TutorialPhase;
 
-class TutorialTest : public BuiltShellFixture {
+class TutorialTest : public BuiltAppFixture {
 protected:
     TutorialTest() {
         manager = scene.findComponentWithTag<shell::TutorialManager>("TutorialManager");
         // Saves do nothing before the record is loaded; this one counts as loaded.
-        shell.saveManager->playerdataLoaded = true;
+        built.saveManager->playerdataLoaded = true;
     }
     bool deviceSaved() { return settings.has(userdata::SaveManager::USER_DATA_SAVE_KEY); }
 
@@ -40,7 +40,7 @@ TEST_F(TutorialTest, TheFirstPhaseEndsOnTheMainMenuThenTheManagerSavesAndSwitche
 
     driver.step();
     EXPECT_FALSE(manager->gameObject().activeSelf());
-    EXPECT_NE(shell.saveManager->remoteAndLocalSaveCount, vm->remoteAndLocalSaveCount)
+    EXPECT_NE(built.saveManager->remoteAndLocalSaveCount, vm->remoteAndLocalSaveCount)
         << "the save manager's copy was raised";
     EXPECT_TRUE(stepUntil([&] { return deviceSaved(); }, 30)) << "the server save, then the device save";
 }
@@ -50,12 +50,12 @@ TEST_F(TutorialTest, ARecordPastTheTutorialSavesAndSwitchesOffOnTheFirstComplete
     setUser(true);
     driver.run(10);
     EXPECT_TRUE(manager->gameObject().activeSelf()) << "waits for the menu data";
-    EXPECT_EQ(shell.saveManager->remoteAndLocalSaveCount, vm->remoteAndLocalSaveCount);
+    EXPECT_EQ(built.saveManager->remoteAndLocalSaveCount, vm->remoteAndLocalSaveCount);
 
     completeMenuData();
     driver.step();
     EXPECT_FALSE(manager->gameObject().activeSelf());
-    EXPECT_NE(shell.saveManager->remoteAndLocalSaveCount, vm->remoteAndLocalSaveCount)
+    EXPECT_NE(built.saveManager->remoteAndLocalSaveCount, vm->remoteAndLocalSaveCount)
         << "the save manager's copy was raised";
     EXPECT_TRUE(stepUntil([&] { return deviceSaved(); }, 30));
 }
@@ -104,4 +104,4 @@ TEST(TutorialsTest, TheDisplayFormKeepsLineBreaksAndDropsMarksAndOtherTagOpening
 }
 
 }  // namespace
-}  // namespace builtshell
+}  // namespace builtapp

@@ -9,15 +9,16 @@
 #include <iterator>
 #include <optional>
 
-#include "BuiltShellFixture.hpp"
+#include "app/BuiltAppFixture.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
 #include "framework/Const.hpp"
 #include "framework/Locale.hpp"
 #include "platform/services/MemoryClipboard.hpp"
 #include "platform/services/SocialShare.hpp"
-#include "catalogue/crossword/CwResumeData.hpp"
+#include "userdata/CatalogueLoader.hpp"
 #include "userdata/RemoteProperty.hpp"
 
-namespace builtshell {
+namespace builtapp {
 namespace {
 
 using platform::Task;
@@ -29,11 +30,11 @@ constexpr const char* kOfflineEn = "Failed to download. <br> Please check the ne
 
 // Stands in for the edition's reload: counts its runs, holds until released
 // and reports what it is told to (or nothing).
-class ReloadTasksTest : public BuiltShellFixture {
+class ReloadTasksTest : public BuiltAppFixture {
 protected:
     ReloadTasksTest() {
-        catalogue::AppSettings::NETWORK_RELOAD_TASK = [this](std::function<void(bool)> success,
-                                                          framework::QodSystem*) -> Task {
+        userdata::CatalogueLoader::NETWORK_RELOAD_TASK = [this](std::function<void(bool)> success,
+                                                                framework::QodSystem*) -> Task {
             return reload(std::move(success));
         };
     }
@@ -134,8 +135,8 @@ TEST_F(ReloadTasksTest, AnEditionThatWaitsForTheReloadRunsItUnderTheLoadingOverl
 // exception ends the task with the state left at CONNECTING, so every later
 // reload returns at once and the header shows "..." for good.
 TEST_F(ReloadTasksTest, AnEditionReloadThatThrowsEndsAsAFailedReload) {
-    catalogue::AppSettings::NETWORK_RELOAD_TASK = [this](std::function<void(bool)>,
-                                                      framework::QodSystem*) -> Task {
+    userdata::CatalogueLoader::NETWORK_RELOAD_TASK = [this](std::function<void(bool)>,
+                                                            framework::QodSystem*) -> Task {
         ++runs;
         co_await platform::nextFrame();
         throw std::runtime_error("unreadable genre file");
@@ -163,7 +164,7 @@ TEST_F(ReloadTasksTest, TheStartUpRunsTheFirstReloadOfflineAndShowsTheError) {
 
 // ---------------------------------------------------------------- backup resume
 
-class BackupResumeTest : public BuiltShellFixture {
+class BackupResumeTest : public BuiltAppFixture {
 protected:
     std::shared_ptr<userdata::User> userWithBackup(const std::string& stageId) {
         auto u = setUser(true);
@@ -247,7 +248,7 @@ TEST_F(BackupResumeTest, TheResumeDialogsButtonsResumeOrForget) {
 
 // ---------------------------------------------------------------- outside pages
 
-TEST_F(BuiltShellFixture, OutsidePagesOpenInTheBrowserAndTheMakersPagesRedraw) {
+TEST_F(BuiltAppFixture, OutsidePagesOpenInTheBrowserAndTheMakersPagesRedraw) {
     userdata::RemoteProperty::officialWeb = "https://example.test/web";
     userdata::RemoteProperty::officialTwitter = "https://example.test/twitter";
     userdata::RemoteProperty::officialYouTube = "https://example.test/youtube";
@@ -284,9 +285,9 @@ TEST_F(BuiltShellFixture, OutsidePagesOpenInTheBrowserAndTheMakersPagesRedraw) {
 }
 
 }  // namespace
-}  // namespace builtshell
+}  // namespace builtapp
 
-namespace builtshell {
+namespace builtapp {
 namespace {
 
 // The screen capture writes its file one frame after it is asked.
@@ -314,7 +315,7 @@ public:
     }
 };
 
-class ShareTest : public BuiltShellFixture {
+class ShareTest : public BuiltAppFixture {
 protected:
     ShareTest() {
         dir = std::filesystem::temp_directory_path() / ("crossword-share-" + std::to_string(::getpid()));
@@ -374,4 +375,4 @@ TEST(DesktopShareTest, WritesTheMessageAndLinkBesideThePictureAndCopiesTheMessag
 }
 
 }  // namespace
-}  // namespace builtshell
+}  // namespace builtapp

@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "stages/StageFixtures.hpp"
+#include "catalogue/StageFixtures.hpp"
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "framework/Exceptions.hpp"
+#include "catalogue/AppCategoryLevelType.hpp"
 #include "catalogue/TamvoksStages.hpp"
+#include "catalogue/crossword/CwAdminTool.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwField.hpp"
+#include "framework/Exceptions.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/engine/Clock.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -19,14 +23,9 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/services/Random.hpp"
-#include "catalogue/AppCategoryLevelType.hpp"
-#include "catalogue/crossword/CwAdminTool.hpp"
-#include "catalogue/crossword/CwExtentions.hpp"
-#include "catalogue/crossword/CwField.hpp"
-#include "stages/crossword/CwFieldPrefab.hpp"
 
 namespace T = framework::Tamvoks;
-using namespace stages;
+using namespace catalogue;
 using Outcome = CwAdminTool::Outcome;
 using Strings = std::vector<std::string>;
 
@@ -154,7 +153,7 @@ protected:
             ASSERT_NE(stage, nullptr);
             SCOPED_TRACE(stage->toEscapedLineString());
             EXPECT_EQ(stage->memberKey, T::format("{0:00}", static_cast<int>(i) + 1));
-            auto again = T::toStage(stage->toEscapedLineString(), category);
+            auto again = Tamvoks::toStage(stage->toEscapedLineString(), category);
             ASSERT_NE(again, nullptr) << "the line reads back";
             const auto& cells = *stage->wordFrames();
             std::set<std::pair<int, int>> positions;
@@ -274,17 +273,18 @@ TEST_F(CwGeneratorTest, ACancelEndsTheRunWithinAFrameAndAddsNothing) {
 }
 
 TEST_F(CwGeneratorTest, InOpenModeTheWidgetShowsEachStepAndIsBoundAtTheEndOfEachGrid) {
-    struct Recorder : CwFieldPrefab {
+    // The grid widget as the generator uses it (the stage pages' CwFieldPrefab,
+    // which a bind switches on).
+    struct Recorder : platform::Component, CwFieldView {
         int binds = 0, selections = 0;
-        bool offAtStart = false;
-        void bind(shell::VelmoraPage* p, std::shared_ptr<CwField> f) override {
+        std::shared_ptr<CwField> cwField;
+        void bind(shell::VelmoraPage*, std::shared_ptr<CwField> f) override {
             ++binds;
-            CwFieldPrefab::bind(p, std::move(f));
+            cwField = std::move(f);
+            setShown(true);
         }
-        void selectCell(int x, int y) override {
-            ++selections;
-            CwFieldPrefab::selectCell(x, y);
-        }
+        void selectCell(int, int) override { ++selections; }
+        void setShown(bool shown) override { gameObject().setActive(shown); }
     };
     auto& widget = scene.createObject("grid").addComponent<Recorder>();
     tool->cwFieldPrefab = &widget;

@@ -4,23 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include "stages/StageFixtures.hpp"
+#include "catalogue/StageFixtures.hpp"
 
 #include <string>
 #include <vector>
 
-#include "framework/Exceptions.hpp"
-#include "framework/Json.hpp"
 #include "catalogue/TamvoksStages.hpp"
-#include "platform/engine/Log.hpp"
-#include "framework/SpriteLib.hpp"
 #include "catalogue/crossword/CwExtentions.hpp"
 #include "catalogue/crossword/CwField.hpp"
 #include "catalogue/crossword/CwResumeData.hpp"
 #include "catalogue/crossword/CwStage.hpp"
+#include "framework/Exceptions.hpp"
+#include "framework/Json.hpp"
+#include "framework/SpriteLib.hpp"
+#include "platform/engine/Log.hpp"
 
 namespace T = framework::Tamvoks;
-using namespace stages;
+using namespace catalogue;
 using stagetest::letters;
 using stagetest::StageModelTest;
 
@@ -88,14 +88,14 @@ TEST_F(CwGridTest, BadLinesGiveNoStageAndALogLineWhileSmallFaultsAreReadAround) 
          {"no comma", "01,8:0:f:ア", "01,0:12:f:ア", "01,-1:0:f:ア*0:0:f:イ", "01,0:0:f:ア*3:99:e:イ"}) {
         SCOPED_TRACE(line);
         platform::LogCapture log;
-        EXPECT_EQ(T::toStage(line, category), nullptr);
+        EXPECT_EQ(Tamvoks::toStage(line, category), nullptr);
         EXPECT_TRUE(log.contains(line)) << "the line is logged";
         EXPECT_EQ(log.lines().size(), 2u) << "the error, then the line";
     }
-    EXPECT_EQ(T::toStage("01,0:0:f:ア", nullptr), nullptr) << "no category";
+    EXPECT_EQ(Tamvoks::toStage("01,0:0:f:ア", nullptr), nullptr) << "no category";
 
     const auto read =
-        T::toStages({"01,0:0:f:ア*1:0*1:0:e:イ:extra", "02,a:b:f:ウ*1:0:f:エ", "03,", "bad"}, category);
+        Tamvoks::toStages({"01,0:0:f:ア*1:0*1:0:e:イ:extra", "02,a:b:f:ウ*1:0:f:エ", "03,", "bad"}, category);
     ASSERT_EQ(read.size(), 3u) << "only the bad line is dropped";
     auto s1 = std::static_pointer_cast<CwStage>(read[0]);
     ASSERT_EQ(s1->wordFrames()->size(), 2u) << "a piece of fewer than four parts is skipped";

@@ -4,52 +4,29 @@
 
 #include <gtest/gtest.h>
 
-#include "stages/StageFixtures.hpp"
+#include "catalogue/StageFixtures.hpp"
 
 #include <string>
 #include <vector>
 
+#include "catalogue/AppStageGenre.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwField.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
 #include "platform/engine/Clock.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/HeadlessDriver.hpp"
 #include "platform/engine/Scene.hpp"
-#include "catalogue/AppStageGenre.hpp"
-#include "catalogue/crossword/CwExtentions.hpp"
-#include "catalogue/crossword/CwField.hpp"
-#include "stages/crossword/CwGamePage.hpp"
-#include "catalogue/crossword/CwResumeData.hpp"
 
-using namespace stages;
+using namespace catalogue;
 using stagetest::StageModelTest;
 
 namespace {
 
-// A play page whose clear sequence takes a few frames and is counted.
-class CountingGamePage : public CwGamePage {
-public:
-    int clears = 0;
-    platform::Task clearedTask() override {
-        ++clears;
-        for (int i = 0; i < 3; ++i) co_await platform::nextFrame();
-    }
-};
-
 class CwWordCheckTest : public StageModelTest {
 protected:
-    // A row word of two cells at the top left, and a column word of three
-    // through its first cell: the answers ココ and コアラ, both editable.
-    CwGrid grid() {
-        auto cells = std::make_shared<CwWordFrameList>();
-        CwWordFrame::make("コ", "", cells, 0, 0);
-        CwWordFrame::make("コ", "", cells, 1, 0);
-        CwWordFrame::make("ア", "", cells, 0, 1);
-        CwWordFrame::make("ラ", "", cells, 0, 2);
-        return cells;
-    }
-    static void type(CwField& field, const std::vector<std::string>& now) {
-        for (size_t i = 0; i < now.size(); ++i) field.wordFrames->at(i)->nowWord = now[i];
-        field.onWordChanged();
-    }
+    static CwGrid grid() { return stagetest::kokoKoalaGrid(); }
+    static void type(CwField& field, const std::vector<std::string>& now) { stagetest::type(field, now); }
     const CwWordFrame& head() const { return *cells_->at(0); }
 
     std::shared_ptr<CwStageCategory> category = stagetest::cwCategory("k", "ココ;コアラ;ここあ;ゴアラ");
@@ -99,54 +76,33 @@ TEST_F(CwWordCheckTest, WithoutACrosswordCategoryOnlyTheAnswersPass) {
     }
 }
 
-class ClearTest : public CwWordCheckTest {
-protected:
-    void SetUp() override {
-        page = &scene.createObject("game").addComponent<CountingGamePage>();
-        scene.finishBuild();
-        record = std::make_shared<CwResumeData>("7", "k.01");
-        page->cwm = std::make_shared<CwManager>(page, record);
-        cells_ = grid();
-    }
-    platform::FakeClock clock;
-    platform::Scene scene{&clock};
-    platform::HeadlessDriver driver{scene, &clock};
-    CountingGamePage* page = nullptr;
-    std::shared_ptr<CwResumeData> record;
+// The page that shows a grid, as the grid sees it (the crossword play page
+// is one; its own tests cover the clear sequence it starts).
+struct CountingPage : platform::Component, CwFieldPage {
+    int told = 0;
+    void onAllWordsCorrect() override { ++told; }
 };
 
-TEST_F(ClearTest, AllWordsRightStartsTheClearOnce) {
-    CwField field(page, category, cells_, {});
-    EXPECT_EQ(page->clears, 0) << "an empty grid is not cleared";
+TEST_F(CwWordCheckTest, ThePageIsToldEachTimeEveryWordIsRight) {
+    platform::FakeClock clock;
+    platform::Scene scene{&clock};
+    auto& page = scene.createObject("game").addComponent<CountingPage>();
+    cells_ = grid();
+    CwField field(&page, category, cells_, {});
+    EXPECT_EQ(page.told, 0) << "an empty grid is not right";
     type(field, {"コ", "コ", "ア", ""});
-    EXPECT_EQ(page->clears, 0) << "one word is not filled";
+    EXPECT_EQ(page.told, 0) << "one word is not filled";
     type(field, {"コ", "コ", "ア", "ラ"});
-    EXPECT_EQ(page->clears, 1);
+    EXPECT_EQ(page.told, 1);
     type(field, {"こ", "こ", "ア", "ラ"});
-    EXPECT_EQ(page->clears, 1) << "checked again while the clear plays";
-    driver.run(5);
-    field.onWordChanged();
-    EXPECT_EQ(page->clears, 2) << "a clear that has ended starts again while the record is not cleared";
-}
+    EXPECT_EQ(page.told, 2) << "told again at every check that passes";
 
-TEST_F(ClearTest, ShowModeAndOtherPagesStartNoClear) {
-    record->clearedYmd = "20240101000000";
-    CwField shown(page, category, cells_, {});
-    type(shown, {"コ", "コ", "ア", "ラ"});
-    EXPECT_EQ(page->clears, 0) << "a cleared record is only shown";
-    record->clearedYmd.clear();
-    record->retired = true;
-    shown.onWordChanged();
-    EXPECT_EQ(page->clears, 0) << "nor is a retired one";
-
-    record->retired = false;
-    page->cwm = nullptr;
-    shown.onWordChanged();
-    EXPECT_EQ(page->clears, 0) << "no play built yet";
-
+    CwField emptyGrid(&page, category, std::make_shared<CwWordFrameList>(), {});
+    emptyGrid.onWordChanged();
+    EXPECT_EQ(page.told, 2) << "a grid without words tells nothing";
     CwField noPage(nullptr, category, cells_, {});
     noPage.onWordChanged();
-    EXPECT_EQ(page->clears, 0);
+    EXPECT_EQ(page.told, 2);
 }
 
 TEST_F(CwWordCheckTest, AGeneratedGridPassesOnlyWhenEveryRunIsAWordNotAnAddedWord) {

@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/Const.hpp"
-#include "framework/Locale.hpp"
-#include "platform/ui/Utf8.hpp"
 #include "catalogue/AppSettings.hpp"
 #include "catalogue/AppStageCategory.hpp"
+#include "catalogue/crossword/CwField.hpp"
 #include "catalogue/crossword/CwStage.hpp"
 #include "catalogue/crossword/CwStageCategory.hpp"
 #include "catalogue/crossword/CwWordFrame.hpp"
+#include "framework/Const.hpp"
+#include "framework/Locale.hpp"
+#include "platform/ui/Utf8.hpp"
 
 namespace stagetest {
 
@@ -35,17 +36,17 @@ private:
 };
 
 inline std::shared_ptr<catalogue::CwStageCategory> cwCategory(const std::string& key,
-                                                           const std::string& words = "",
-                                                           const std::string& creator = "official") {
+                                                              const std::string& words = "",
+                                                              const std::string& creator = "official") {
     auto c = std::make_shared<catalogue::CwStageCategory>(key, "name " + key, "genre", 1, creator,
-                                                       &catalogue::AppStageCategoryPublishState::LOCAL);
+                                                          &catalogue::AppStageCategoryPublishState::LOCAL);
     c->words = words;
     return c;
 }
 
 // The stage of the line, appended to the category.
-inline std::shared_ptr<catalogue::CwStage> addStage(const std::shared_ptr<catalogue::AppStageCategory>& category,
-                                                 const std::string& line) {
+inline std::shared_ptr<catalogue::CwStage> addStage(
+    const std::shared_ptr<catalogue::AppStageCategory>& category, const std::string& line) {
     auto s = std::make_shared<catalogue::CwStage>(category, line);
     category->stages->push_back(s);
     return s;
@@ -64,7 +65,7 @@ inline catalogue::CwGrid gridOf(const std::vector<std::u32string>& rows) {
         for (size_t x = 0; x < rows[y].size(); ++x)
             if (rows[y][x] != U'.')
                 catalogue::CwWordFrame::make(platform::u32ToUtf8(std::u32string(1, rows[y][x])), cells,
-                                          static_cast<int>(x), static_cast<int>(y));
+                                             static_cast<int>(x), static_cast<int>(y));
     return cells;
 }
 
@@ -73,6 +74,23 @@ inline std::string letters(const catalogue::CwWordFrameList& run) {
     std::string out;
     for (const auto& c : run) out += c->goalWord;
     return out;
+}
+
+// A row word of two cells at the top left, and a column word of three
+// through its first cell: the answers ココ and コアラ, both editable.
+inline catalogue::CwGrid kokoKoalaGrid() {
+    auto cells = std::make_shared<catalogue::CwWordFrameList>();
+    catalogue::CwWordFrame::make("コ", "", cells, 0, 0);
+    catalogue::CwWordFrame::make("コ", "", cells, 1, 0);
+    catalogue::CwWordFrame::make("ア", "", cells, 0, 1);
+    catalogue::CwWordFrame::make("ラ", "", cells, 0, 2);
+    return cells;
+}
+
+// Types the cells' letters in list order, then runs the word check.
+inline void type(catalogue::CwField& field, const std::vector<std::string>& now) {
+    for (size_t i = 0; i < now.size(); ++i) field.wordFrames->at(i)->nowWord = now[i];
+    field.onWordChanged();
 }
 
 }  // namespace stagetest

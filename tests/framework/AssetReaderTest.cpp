@@ -6,9 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "actionkit/SectionProp.hpp"
 #include "framework/InOutManagerFP.hpp"
-#include "actionkit/QodImageFP.hpp"
 #include "platform/engine/HeadlessDriver.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
@@ -122,28 +120,6 @@ TEST_F(AssetReaderTest, FormsBuiltOnTheLines) {
     EXPECT_EQ(blankKey, "") << "a blank first line gives the empty key";
     EXPECT_EQ(bad.keys(), (std::vector<std::string>{"a", "b"})) << "one bad line does not lose the map";
     EXPECT_TRUE(log.contains("no separator here"));
-}
-
-TEST_F(AssetReaderTest, TheImageCacheKeysByPathAndSectionMap) {
-    dir.picture("graphic/p.png", 16, 8);
-    std::shared_ptr<QodImageFP> a, b, c, d;
-    run(io->imageIO([&](auto i) { a = i; }, "graphic/p.png", nullptr, false, 1.0));
-    run(io->imageIO([&](auto i) { b = i; }, "graphic/p.png", nullptr, false, 1.0));
-    ASSERT_TRUE(a);
-    EXPECT_EQ(a, b) << "without a section map the oldest sheet of the path";
-    EXPECT_EQ(a->wid(), 16);
-
-    auto wanted = std::make_shared<SectionMap>();
-    wanted->set("main", actionkit::SectionProp(0, 0, 8, 8, 4, 4, 4, 3));
-    run(io->imageIO([&](auto i) { c = i; }, "graphic/p.png", wanted, false, 1.0));
-    ASSERT_TRUE(c);
-    EXPECT_NE(c, a) << "no cached sheet has those sections: a new one is made";
-    EXPECT_EQ(c->sepaPropMap, wanted) << "the new sheet takes the caller's map itself";
-    auto same = std::make_shared<SectionMap>();
-    same->set("main", actionkit::SectionProp(0, 0, 8, 8, 4, 4, 4, 3));
-    run(io->imageIO([&](auto i) { d = i; }, "graphic/p.png", same, false, 1.0));
-    EXPECT_EQ(d, c) << "an equal section map finds the sheet";
-    EXPECT_EQ(io->loadedImageMap.get("graphic/p.png")->size(), 2u);
 }
 
 TEST_F(AssetReaderTest, ExistenceAndListingsComeFromTheVirtualLists) {

@@ -13,7 +13,6 @@
 #include "framework/LaunchType.hpp"
 #include "framework/Locale.hpp"
 #include "framework/OsType.hpp"
-#include "catalogue/AppSettings.hpp"
 
 using framework::Const;
 using framework::Locale;
@@ -24,9 +23,9 @@ namespace {
 // Restores the edition switch and leaves the locale unset again, as at start.
 class LocaleGuard {
 public:
-    LocaleGuard() : forceJPN_(catalogue::AppSettings::forceJPN) {}
+    LocaleGuard() : forceJPN_(framework::Locales::forceJPN) {}
     ~LocaleGuard() {
-        catalogue::AppSettings::forceJPN = forceJPN_;
+        framework::Locales::forceJPN = forceJPN_;
         Const::setLocale(nullptr);
     }
 
@@ -34,9 +33,8 @@ private:
     bool forceJPN_;
 };
 
-TEST(Const, TheEditionSettingsStartWithJapaneseForcedAndNoWaitingLoad) {
-    EXPECT_TRUE(catalogue::AppSettings::forceJPN);
-    EXPECT_FALSE(catalogue::AppSettings::WaitingWhenLoad);
+TEST(Const, TheEditionStartsWithJapaneseForced) {
+    EXPECT_TRUE(framework::Locales::forceJPN);
 }
 
 TEST(Const, ThePlatformIsAndroidOnEveryRead) {
@@ -52,17 +50,17 @@ TEST(Const, TheLocaleReadBeforeAnyWriteFollowsTheEditionAndThenStays) {
     };
     for (const Case& c : {Case{true, &Locale::JA}, Case{false, &Locale::EN}}) {
         Const::setLocale(nullptr);
-        catalogue::AppSettings::forceJPN = c.forceJPN;
+        framework::Locales::forceJPN = c.forceJPN;
         EXPECT_EQ(Const::locale(), c.expected) << "forceJPN " << c.forceJPN;
         // Chosen once: changing the switch afterwards does not change it.
-        catalogue::AppSettings::forceJPN = !c.forceJPN;
+        framework::Locales::forceJPN = !c.forceJPN;
         EXPECT_EQ(Const::locale(), c.expected) << "forceJPN " << c.forceJPN;
     }
 }
 
 TEST(Const, AWrittenLocaleIsReadBackAndSetsTheFramesPerCharacter) {
     LocaleGuard guard;
-    catalogue::AppSettings::forceJPN = true;
+    framework::Locales::forceJPN = true;
     Const::setLocale(&Locale::EN);
     EXPECT_EQ(Const::locale(), &Locale::EN);
     EXPECT_EQ(OvixConst::DEFAULT_FRAME_PER_CHAR(), 1.5);
@@ -72,7 +70,7 @@ TEST(Const, AWrittenLocaleIsReadBackAndSetsTheFramesPerCharacter) {
 
     // Unset under an English edition: the lazily chosen EN gives 1.5.
     Const::setLocale(nullptr);
-    catalogue::AppSettings::forceJPN = false;
+    framework::Locales::forceJPN = false;
     EXPECT_EQ(OvixConst::DEFAULT_FRAME_PER_CHAR(), 1.5);
 }
 

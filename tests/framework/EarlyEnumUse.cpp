@@ -11,8 +11,8 @@ namespace fwtest {
 const EarlyEnumUse earlyEnumUse = [] {
     const auto& normal = framework::LaunchType::NORMAL;
     EarlyEnumUse seen;
-    seen.startingPage = normal.startingPage;
-    seen.fightJumpPage = normal.fightJumpPage;
+    seen.startingPage = std::string(normal.startingPage);
+    seen.fightJumpPage = std::string(normal.fightJumpPage);
     seen.disp = std::string(normal.disp);
     seen.name = normal.toString();
     seen.ordinal = normal.ordinal();

@@ -4,15 +4,11 @@
 
 #include <string>
 
-namespace shell {
-class VPT;
-}
-
 namespace fwtest {
 
 struct EarlyEnumUse {
-    const shell::VPT* startingPage = nullptr;
-    const shell::VPT* fightJumpPage = nullptr;
+    std::string startingPage;
+    std::string fightJumpPage;
     std::string disp;
     std::string name;
     int ordinal = -2;

@@ -15,8 +15,6 @@
 #include "framework/OsType.hpp"
 #include "framework/SoundLibraries.hpp"
 #include "framework/VelmoraEnum.hpp"
-#include "userdata/DayOfTheWeek.hpp"
-#include "shell/VPT.hpp"
 
 using framework::Locale;
 
@@ -122,9 +120,8 @@ TEST(EnumClass, ValuesAreComparedByIdentity) {
 // Every class: ordinals are positions, names are distinct and lead back to the value.
 template <class T>
 class EveryEnumClass : public ::testing::Test {};
-using EnumClasses =
-    ::testing::Types<Locale, framework::OsType, framework::LaunchType, shell::VPT, userdata::DayOfTheWeek,
-                     framework::BgmLibraryKey, framework::SeLibraryKey, Pose>;
+using EnumClasses = ::testing::Types<Locale, framework::OsType, framework::LaunchType,
+                                     framework::BgmLibraryKey, framework::SeLibraryKey, Pose>;
 TYPED_TEST_SUITE(EveryEnumClass, EnumClasses);
 
 TYPED_TEST(EveryEnumClass, OrdinalsAreListPositionsAndNamesFindTheirValue) {
@@ -145,11 +142,6 @@ TYPED_TEST(EveryEnumClass, OrdinalsAreListPositionsAndNamesFindTheirValue) {
 
 TEST(EnumClass, DeclarationOrderAndDataOfTheRealClasses) {
     EXPECT_EQ(namesOf<framework::OsType>(), (std::vector<std::string>{"IOS", "ANDROID", "OTHER"}));
-    EXPECT_EQ(namesOf<userdata::DayOfTheWeek>(),
-              (std::vector<std::string>{"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY",
-                                        "SATURDAY"}));
-    for (const auto* day : userdata::DayOfTheWeek::values())
-        EXPECT_EQ(day->code, std::to_string(day->ordinal())) << day->name();
     EXPECT_EQ(namesOf<framework::BgmLibraryKey>(),
               (std::vector<std::string>{"IN_GAME", "MENU", "CLEAR", "NONE"}));
     EXPECT_EQ(framework::BgmLibraryKey::NONE.filename, "menu");
@@ -197,13 +189,13 @@ TYPED_TEST(ConstructionGuard, AskingFromTheConstructorFailsAndTheListCanStillBeB
 
 TEST(EnumClass, ValuesAreReadyForOtherTranslationUnitsStaticInitialisation) {
     const auto& seen = fwtest::earlyEnumUse;
-    EXPECT_EQ(seen.startingPage, &shell::VPT::TITLE);
-    EXPECT_EQ(seen.fightJumpPage, &shell::VPT::TITLE);
+    EXPECT_EQ(seen.startingPage, "TITLE");
+    EXPECT_EQ(seen.fightJumpPage, "TITLE");
     EXPECT_EQ(seen.disp, "通常起動");
     EXPECT_EQ(seen.name, "NORMAL");
     EXPECT_EQ(seen.ordinal, 0);
     EXPECT_EQ(seen.localeCount, 2u);
-    EXPECT_EQ(framework::LaunchType::NORMAL.startingPage, &shell::VPT::TITLE);
+    EXPECT_EQ(framework::LaunchType::NORMAL.startingPage, "TITLE");
     EXPECT_EQ(framework::LaunchType::NORMAL.disp, "通常起動");
 }
 

@@ -8,7 +8,6 @@
 #include "platform/engine/HeadlessDriver.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/Label.hpp"
-#include "userdata/User.hpp"
 
 using namespace framework;
 using namespace platform;

@@ -10,8 +10,6 @@
 #include "platform/engine/HeadlessDriver.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/Label.hpp"
-#include "shell/ViewManager.hpp"
-#include "catalogue/AppSettings.hpp"
 
 using namespace framework;
 using namespace platform;
@@ -21,7 +19,7 @@ namespace {
 struct LocaleGuard {
     ~LocaleGuard() {
         Const::setLocale(nullptr);
-        catalogue::AppSettings::forceJPN = true;
+        framework::Locales::forceJPN = true;
         Const::setSystemLanguage(SystemLanguage::Japanese);
     }
 };
@@ -69,17 +67,29 @@ TEST(Locales, FromTheSystemLanguage) {
         {SystemLanguage::English, false, &Locale::EN},
     };
     for (auto& c : cases) {
-        catalogue::AppSettings::forceJPN = c.forceJPN;
+        framework::Locales::forceJPN = c.forceJPN;
         EXPECT_EQ(Locales::locale(c.language), c.expected);
     }
 }
+
+// What labels find on the object tagged "ViewManager" (in the app the page
+// shell's view manager), switching to the system language when it is made as
+// the view manager does.
+struct HolderOfTheManager : Component, LocalizationHolder {
+    Ref<LocalizationManager> localizationManager;
+    LocalizationManager* localizationManagerOf() const override { return localizationManager.get(); }
+    void awake() override {
+        Const::setLocale(Locales::locale(Const::systemLanguage()));
+        if (localizationManager) localizationManager->localeChange(Const::locale());
+    }
+};
 
 class LocalizedTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& vmObj = scene.createObject("ViewManager");
         vmObj.setTag("ViewManager");
-        auto& vm = vmObj.addComponent<shell::ViewManager>();
+        auto& vm = vmObj.addComponent<HolderOfTheManager>();
         manager = &scene.createObject("LocalizationManager").addComponent<LocalizationManager>();
         vm.localizationManager = manager;
     }

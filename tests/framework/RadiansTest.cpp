@@ -8,15 +8,15 @@
 #include <numbers>
 #include <vector>
 
-#include "actionkit/AngleExt.hpp"
+#include "framework/Radians.hpp"
 
-using actionkit::AngleExt;
+using framework::Radians;
 
 namespace {
 
 constexpr double pi = std::numbers::pi;
 
-TEST(AngleExt, FixRadStepsByWholeTurnsIntoMinusPiToPi) {
+TEST(Radians, FixRadStepsByWholeTurnsIntoMinusPiToPi) {
     struct Case {
         double angle, expected;
     };
@@ -30,12 +30,12 @@ TEST(AngleExt, FixRadStepsByWholeTurnsIntoMinusPiToPi) {
         {10.0, (10.0 - 2 * pi) - 2 * pi},
         {-10.0, (-10.0 + 2 * pi) + 2 * pi},
     };
-    for (const auto& c : cases) EXPECT_EQ(AngleExt::fixRad(c.angle), c.expected) << c.angle;
+    for (const auto& c : cases) EXPECT_EQ(Radians::fixRad(c.angle), c.expected) << c.angle;
 }
 
-TEST(AngleExt, FarAnglesKeepTheirDirectionAndComeBackInRange) {
+TEST(Radians, FarAnglesKeepTheirDirectionAndComeBackInRange) {
     for (double angle : {1000.0, -1000.0, 123456.789, 1e9, -1e12, 1e300, -1e300}) {
-        const double r = AngleExt::fixRad(angle);
+        const double r = Radians::fixRad(angle);
         EXPECT_GE(r, -pi) << angle;
         EXPECT_LE(r, pi) << angle;
         // Below 1e12 the double 2 pi still tracks the true turn closely enough.
@@ -46,10 +46,10 @@ TEST(AngleExt, FarAnglesKeepTheirDirectionAndComeBackInRange) {
     }
 }
 
-TEST(AngleExt, AnAngleThatIsNotFiniteIsNaN) {
-    EXPECT_TRUE(std::isnan(AngleExt::fixRad(std::numeric_limits<double>::infinity())));
-    EXPECT_TRUE(std::isnan(AngleExt::fixRad(-std::numeric_limits<double>::infinity())));
-    EXPECT_TRUE(std::isnan(AngleExt::fixRad(std::numeric_limits<double>::quiet_NaN())));
+TEST(Radians, AnAngleThatIsNotFiniteIsNaN) {
+    EXPECT_TRUE(std::isnan(Radians::fixRad(std::numeric_limits<double>::infinity())));
+    EXPECT_TRUE(std::isnan(Radians::fixRad(-std::numeric_limits<double>::infinity())));
+    EXPECT_TRUE(std::isnan(Radians::fixRad(std::numeric_limits<double>::quiet_NaN())));
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 // The music and sound-effect libraries: one sound object per key, loaded in
-// the start-up phase "Phase 02", each with its audio-manager clip.
+// the start-up phase "Phase 02", each with its clip from the audio manager.
 
 #include <gtest/gtest.h>
 
 #include "framework/LoadingProcessTree.hpp"
+#include "framework/SoundClips.hpp"
 #include "framework/SoundLibraries.hpp"
 #include "framework/SystemRootScene.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/services/AudioClip.hpp"
-#include "shell/AudioManager.hpp"
 
 using namespace framework;
 using namespace platform;
@@ -19,10 +19,14 @@ std::shared_ptr<AudioClip> clip(std::string_view name) {
     return AudioClip::fromSamples(std::string(name), {0, 100, 0, -100}, 8000);
 }
 
+// The system root's audio manager as the libraries see it: the holder of the
+// clips (the page shell's AudioManager is one).
+struct ClipHolder : Component, SoundClips {};
+
 class SoundLibrariesTest : public ::testing::Test, protected testscene::SystemRootScene {
 protected:
     void SetUp() override {
-        audio = &scene.createObject("AudioManager").addComponent<shell::AudioManager>();
+        audio = &scene.createObject("AudioManager").addComponent<ClipHolder>();
         audio->bgm_in_game = clip("in_game");
         audio->bgm_menu = clip("menu");
         audio->bgm_clear = clip("clear");
@@ -39,7 +43,7 @@ protected:
         return out;
     }
 
-    shell::AudioManager* audio = nullptr;
+    ClipHolder* audio = nullptr;
 };
 
 TEST_F(SoundLibrariesTest, KeysAreAbsentBeforeTheStartUpAndPresentWithTheirClipsAfterIt) {

@@ -17,13 +17,23 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Slider.hpp"
-#include "shell/TouchableButton.hpp"
 
 using namespace framework;
 using namespace platform;
-using shell::TouchableButton;
 
 namespace {
+
+// A touch button as the bind operations see it (the page shell's
+// TouchableButton, whose own tests bind the real one): its own image and the
+// related images, which follow the button into a copy.
+struct TouchableButton : platform::Component {
+    platform::Ref<platform::Image> image;
+    std::vector<platform::Ref<platform::Image>> relatedImages;
+    void visitRefs(platform::RefVisitor& v) override {
+        v(image);
+        v(relatedImages);
+    }
+};
 
 std::vector<std::string> journal;
 

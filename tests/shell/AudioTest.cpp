@@ -11,7 +11,10 @@
 #include <limits>
 #include <vector>
 
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStageCategory.hpp"
 #include "framework/Const.hpp"
+#include "framework/FakeStartup.hpp"
 #include "framework/SoundLibraries.hpp"
 #include "framework/SystemRootScene.hpp"
 #include "framework/UserLibrary.hpp"
@@ -27,7 +30,6 @@
 #include "shell/TapEffect.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
-#include "catalogue/AppStageCategory.hpp"
 #include "userdata/User.hpp"
 
 using namespace platform;
@@ -59,6 +61,10 @@ protected:
         scene.setService<AudioDevice>(&device);
         scene.setService<StoredSettings>(&settings);
         catalogue::AppStageCategory::stageCategories.reset();
+        // The app's start-up steps: here only the catalogue's readiness.
+        auto& startup = qod->gameObject().addComponent<fwtest::FakeStartup>();
+        startup.catalogueReady = [] { return catalogue::AppSettings::firstCategoryHasStages(); };
+        qod->startup = &startup;
     }
     void TearDown() override { catalogue::AppStageCategory::stageCategories.reset(); }
 

@@ -11,7 +11,11 @@
 #include <tuple>
 #include <vector>
 
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
 #include "framework/Const.hpp"
+#include "framework/FakeStartup.hpp"
 #include "framework/Locale.hpp"
 #include "framework/LocalizedText.hpp"
 #include "framework/QodSystem.hpp"
@@ -25,12 +29,10 @@
 #include "shell/AudioManager.hpp"
 #include "shell/FadeManager.hpp"
 #include "shell/PersistentView.hpp"
-#include "userdata/TutorialPhase.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "catalogue/AppStageCategory.hpp"
-#include "catalogue/crossword/CwResumeData.hpp"
+#include "userdata/TutorialPhase.hpp"
 #include "userdata/User.hpp"
 
 namespace shelltest {
@@ -61,6 +63,10 @@ public:
         scene.setService<platform::StoredSettings>(&settings);
         scene.setService<platform::Sleeper>(&sleeper);
         qod = &tagged("QodSystem").addComponent<framework::QodSystem>();
+        // The app's start-up steps: here only the catalogue's readiness.
+        auto& startup = qod->gameObject().addComponent<fwtest::FakeStartup>();
+        startup.catalogueReady = [] { return catalogue::AppSettings::firstCategoryHasStages(); };
+        qod->startup = &startup;
         GameObject& vmObject = tagged("ViewManager");
         vm = &vmObject.addComponent<ViewManager>();
         vp = &tagged("ViewParam").addComponent<ViewParam>();
@@ -127,7 +133,7 @@ public:
         catalogue::AppStageCategory::stageCategories = std::make_shared<catalogue::AppStageCategoryList>();
         catalogue::AppStageCategory::stageCategories->push_back(category);
     }
-    void endTutorial() { user->history.currentTutorialPhase = &TutorialPhase::PHASE_99_ALLDONE; }
+    void endTutorial() { user->history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE; }
 
     // The names of the shown objects of the 29, in list order.
     std::vector<std::string> shown() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/TamvoksEngine.hpp"
 #include "platform/ui/UiHarness.hpp"
 #include "shell/ClickableButton.hpp"
 #include "shell/ImageEffectType.hpp"
@@ -105,6 +106,27 @@ INSTANTIATE_TEST_SUITE_P(
                     LookCase{"FromDarkUntouched", &ImageEffectType::FROM_DARK, false,
                              Color{0.5f, 0.5f, 0.5f, 1}, Color{0.5f, 0.5f, 0.5f, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The utility kit binds images to touch buttons; bound images follow the
+// button into a copy.
+TEST(TouchableButton, TheKitsBindGivesItsImagesWhichFollowItIntoACopy) {
+    static_assert(framework::Tamvoks::PointerToTouchButton<TouchableButton*>);
+    UiHarness s;
+    auto& g = s.scene.createObject("button");
+    auto& own = s.scene.createObject("own", &g).addComponent<Image>();
+    auto& related = s.scene.createObject("related", &g).addComponent<Image>();
+    auto& b = g.addComponent<TouchableButton>();
+    framework::Tamvoks::bindImage(std::vector<TouchableButton*>{&b}, std::vector<Image*>{&own});
+    framework::Tamvoks::bindRelatedImage(std::vector<TouchableButton*>{&b},
+                                         std::vector<std::vector<Image*>>{{&related}});
+    EXPECT_EQ(b.image.get(), &own);
+    auto& copy = s.scene.instantiate(g);
+    auto* cb = copy.getComponent<TouchableButton>();
+    ASSERT_NE(cb, nullptr);
+    EXPECT_EQ(cb->image.get(), copy.findChild("own")->getComponent<Image>());
+    ASSERT_EQ(cb->relatedImages.size(), 1u);
+    EXPECT_EQ(cb->relatedImages[0].get(), copy.findChild("related")->getComponent<Image>());
+}
 
 TEST(TouchableButton, WithoutEffectImagesATouchChangesTheFlagOnly) {
     TouchScene s;

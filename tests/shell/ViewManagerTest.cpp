@@ -125,7 +125,7 @@ TEST_F(ViewManagerTest, BackMovesFollowEachPagesRule) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from->name()) + (c.tutorialEnded ? ", tutorial over" : ""));
         user->history.currentTutorialPhase =
-            c.tutorialEnded ? &TutorialPhase::PHASE_99_ALLDONE : &TutorialPhase::PHASE_00;
+            c.tutorialEnded ? &userdata::TutorialPhase::PHASE_99_ALLDONE : &userdata::TutorialPhase::PHASE_00;
         // As after start-up: the history starts with LOGO.
         vm->currentPage = &VPT::LOGO;
         vm->pageHistory.clear();
@@ -273,6 +273,15 @@ TEST_F(ViewManagerTest, LocaleFollowsTheSystemLanguageAndToggles) {
     EXPECT_EQ(framework::Const::locale(), &framework::Locale::JA);
     vm->localizeToggle();
     EXPECT_EQ(framework::Const::locale(), &framework::Locale::EN);
+}
+
+TEST_F(ViewManagerTest, LabelsFindTheLocalizationManagerThroughTheViewManager) {
+    auto& g = scene.createObject("label");
+    g.addComponent<platform::Label>();
+    auto& text = g.addComponent<framework::LocalizedText>();
+    EXPECT_EQ(text.viewManager.object(), vm);
+    ASSERT_FALSE(vm->localizationManager->localizeTargets.empty());
+    EXPECT_EQ(vm->localizationManager->localizeTargets.back().get(), &text);
 }
 
 TEST_F(ViewManagerTest, TheCategoryLayoutTogglesAndRedraws) {

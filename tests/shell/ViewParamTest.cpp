@@ -6,6 +6,7 @@
 #include "framework/Const.hpp"
 #include "shell/ShellFixture.hpp"
 #include "userdata/AdsenseType.hpp"
+#include "userdata/ShellRequests.hpp"
 
 namespace {
 
@@ -120,6 +121,59 @@ TEST_F(ViewParamTest, CommonUpdatesWaitForTheMenuDataThenDrawTheHeader) {
     vp->onNetworkStateUpdate();
     EXPECT_EQ(vp->networkStateText->text(), "OK");
     EXPECT_FALSE(pv->netConnectingEffect->activeSelf());
+}
+
+TEST_F(ViewParamTest, TheUserDatasRequestsReachTheViewManager) {
+    for (auto field : {&PersistentView::pollingWindow, &PersistentView::userVersionOld_dialog}) {
+        pv->*field = &scene.createObject("overlay");
+        (pv->*field)->setActive(false);
+    }
+    userdata::ShellRequests& requests = *vp;
+    EXPECT_EQ(userdata::shellRequestsOf(qod), &requests) << "the system root's view parameters";
+
+    vm->localSaveCount = 3;
+    vm->remoteAndLocalSaveCount = 5;
+    const auto counts = requests.saveCounts();
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->local, 3);
+    EXPECT_EQ(counts->remoteAndLocal, 5);
+    vp->latestTipsKey = "Tips07";
+    EXPECT_EQ(requests.tipsKeyToSave(), "Tips07");
+    EXPECT_EQ(requests.currentUserPhase(), vp->userPhase);
+    EXPECT_EQ(requests.user(), user);
+
+    requests.openNetworkNgDialog("gone");
+    EXPECT_TRUE(pv->networkNgDialog->activeSelf());
+    EXPECT_EQ(vp->networkNgDialogMessage, "gone");
+    requests.openPollingDialog();
+    EXPECT_TRUE(pv->pollingWindow->activeSelf());
+    requests.closePollingDialog();
+    EXPECT_FALSE(pv->pollingWindow->activeSelf());
+    requests.openUserVersionOldDialog();
+    EXPECT_TRUE(pv->userVersionOld_dialog->activeSelf());
+    const int64_t redraws = vm->pageUpdateCount;
+    requests.requestRedraw();
+    EXPECT_EQ(vm->pageUpdateCount, redraws + 1);
+
+    requests.setLastNetworkCheckSucceeded(false);
+    EXPECT_FALSE(vp->previousNetWorkCheckSuccess);
+    EXPECT_FALSE(requests.lastNetworkCheckSucceeded());
+    requests.addFlagDoneMessage("flag");
+    EXPECT_EQ(vp->flagDoneMessages, (std::vector<std::string>{"flag"}));
+    int rewards = 0;
+    vp->rewardEarnedAction = [&rewards] { ++rewards; };
+    requests.rewardEarned();
+    EXPECT_EQ(rewards, 1);
+
+    // Without a view manager the counters are absent and the dialogs stay shut.
+    vp->viewManager = nullptr;
+    EXPECT_FALSE(requests.saveCounts());
+    requests.openPollingDialog();
+    EXPECT_FALSE(pv->pollingWindow->activeSelf());
+    requests.requestRedraw();
+    EXPECT_EQ(vm->pageUpdateCount, redraws + 1);
+    EXPECT_EQ(requests.googleAds(), nullptr);
+    EXPECT_EQ(requests.saveManager(), nullptr);
 }
 
 TEST_F(ViewParamTest, RankingPagesFollowTheRankingKinds) {

@@ -13,8 +13,8 @@ namespace testcatalogue {
 using Categories = std::vector<std::shared_ptr<catalogue::CwStageCategory>>;
 
 inline std::shared_ptr<catalogue::CwStageCategory> category(const std::string& key,
-                                                         const std::vector<std::string>& stageIds,
-                                                         const std::string& creator = "9") {
+                                                            const std::vector<std::string>& stageIds,
+                                                            const std::string& creator = "9") {
     auto c = std::make_shared<catalogue::CwStageCategory>();
     c->categoryKey = key;
     c->categoryNameJpn = "name " + key;

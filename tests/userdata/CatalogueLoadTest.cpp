@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "stages/StageFixtures.hpp"
+#include "catalogue/StageFixtures.hpp"
 #include "userdata/LiveServerTest.hpp"
 
 #include <algorithm>
@@ -14,16 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "framework/TreeLoaderExt.hpp"
-#include "platform/services/ImageCodec.hpp"
-#include "platform/ui/Label.hpp"
-#include "framework/SpriteLib.hpp"
 #include "catalogue/AppSettings.hpp"
 #include "catalogue/AppStageCategory.hpp"
 #include "catalogue/AppStageGenre.hpp"
-#include "stages/crossword/CwCategoryUpload.hpp"
 #include "catalogue/crossword/CwStage.hpp"
 #include "catalogue/crossword/CwStageCategory.hpp"
+#include "framework/SpriteLib.hpp"
+#include "framework/TreeLoaderExt.hpp"
+#include "platform/services/ImageCodec.hpp"
+#include "platform/ui/Label.hpp"
+#include "userdata/CatalogueLoader.hpp"
+#include "userdata/CwCategoryUpload.hpp"
 #include "userdata/CwLocalOnlySave.hpp"
 
 namespace {
@@ -47,7 +48,6 @@ protected:
         qod->spriteLib = &lib;
         qod->text = scene.createObject("log").addComponent<platform::Label>();
         qod->saveManager = sm;
-        qod->viewParam = vp;
         cache = std::dynamic_pointer_cast<userdata::CwLocalOnlySave>(user->localOnlySave);
         ASSERT_NE(cache, nullptr);
         std::filesystem::create_directories(api->dataDir() / "files");
@@ -155,16 +155,16 @@ TEST_F(CatalogueLoadTest, GenresComeFromTheServerFileOrTheBuiltInRowWithOtherLas
         if (c.file) serverFile("genre/master.txt", c.file);
         api->clearHooks();
         if (c.fail) api->failWith("get_file", 500);
-        vp->previousNetWorkCheckSuccess = true;
+        shell->previousNetWorkCheckSuccess = true;
         qod->text->setText("");
 
-        runOnRoot(AppStageCategory::genreLoad(qod));
+        runOnRoot(userdata::CatalogueLoader::genreLoad(qod));
 
         Lines names;
         for (const auto& g : AppStageCategory::stageGenres) names.push_back(g->genreNameJpn);
         EXPECT_EQ(names, c.genres);
         EXPECT_EQ(AppStageCategory::stageGenres.back(), catalogue::AppStageGenre::otherGenre());
-        EXPECT_EQ(vp->previousNetWorkCheckSuccess, c.fromServer);
+        EXPECT_EQ(shell->previousNetWorkCheckSuccess, c.fromServer);
         EXPECT_TRUE(logged("genre01"));
         EXPECT_TRUE(
             logged("genre " + std::string(c.fromServer ? "スポーツ,02_sports,1" : "言語,01_language,1")));
@@ -194,7 +194,7 @@ TEST_F(CatalogueLoadTest, TheMasterAddsOfficialCategoriesAndOnlyRefreshesOthersH
     // A catalogue holding something from before is emptied first.
     stagetest::setCatalogue({stagetest::cwCategory("stale")});
 
-    runOnRoot(AppStageCategory::categoryLoad(qod));
+    runOnRoot(userdata::CatalogueLoader::categoryLoad(qod));
 
     EXPECT_EQ(keys(), (Lines{"official_country", "777_a", "official_new"}));
     EXPECT_EQ(held("777_a")->categoryVersion, 2);
@@ -228,7 +228,7 @@ TEST_F(CatalogueLoadTest, AnUnreachableMasterGivesEveryCreatorTheBuiltInRow) {
     cache->category2stages.set("official_country", kStage1);
     api->failWith("cat_master_txt", 500);
 
-    runOnRoot(AppStageCategory::categoryLoad(qod));
+    runOnRoot(userdata::CatalogueLoader::categoryLoad(qod));
 
     EXPECT_EQ(AppStageCategory::stageCategoryMasterFileLines, (Lines{kCountryLine, kCountryLine}));
     // The held version 14 is replaced by the built-in row (version 15), whose
@@ -246,7 +246,7 @@ TEST_F(CatalogueLoadTest, StagesComeFromTheBulkResultThenASingleFetchThenTheBuil
     serverFile("category/official/official_y/stages.txt", kStage1 + "\n\n" + kStage2 + "\n");
     serverFile("category/official/official_z/stages.txt", "not a stage\n");
 
-    runOnRoot(AppStageCategory::categoryLoad(qod));
+    runOnRoot(userdata::CatalogueLoader::categoryLoad(qod));
 
     EXPECT_EQ(asked("get_file_bulk", "paths").size(), 1u) << "one bulk request";
     // The bulk result was empty (or unreadable) for three: each is fetched alone.
@@ -284,7 +284,7 @@ TEST_F(CatalogueLoadTest, AForcedStageLoadReplacesTheCachedStagesAndKeepsThemWhe
         SCOPED_TRACE(c.name);
         std::filesystem::remove(api->dataDir() / "files" / "category/777/k/stages.txt");
         if (c.file) serverFile("category/777/k/stages.txt", c.file);
-        runOnRoot(category->stagesLoad(qod, c.force));
+        runOnRoot(userdata::CatalogueLoader::stagesLoad(category, qod, c.force));
         EXPECT_EQ(stageIds(*category), c.ids);
     }
 }
@@ -292,9 +292,9 @@ TEST_F(CatalogueLoadTest, AForcedStageLoadReplacesTheCachedStagesAndKeepsThemWhe
 TEST_F(CatalogueLoadTest, StagesKeptFromBeforeAreNotChainedTwice) {
     auto category = stagetest::cwCategory("k", "", "777");
     serverFile("category/777/k/stages.txt", kStage1 + "\n" + kStage2 + "\n");
-    runOnRoot(category->stagesLoad(qod, false));
+    runOnRoot(userdata::CatalogueLoader::stagesLoad(category, qod, false));
     std::filesystem::remove(api->dataDir() / "files" / "category/777/k/stages.txt");
-    runOnRoot(category->stagesLoad(qod, false));
+    runOnRoot(userdata::CatalogueLoader::stagesLoad(category, qod, false));
     ASSERT_EQ(stageIds(*category), (Lines{"k.01", "k.02"})) << "kept as they were";
     EXPECT_EQ((*category->stages)[1]->availableFrom.size(), 1u);
 }
@@ -325,7 +325,7 @@ TEST_F(CatalogueLoadTest, ThePictureIsNoImageWhenMissingAndOnlyARealReplyIsRemem
         cache->textureMap.clear();
         auto category = stagetest::cwCategory("k", "", "777");
 
-        runOnRoot(category->imageLoad(qod));
+        runOnRoot(userdata::CatalogueLoader::imageLoad(category, qod));
 
         EXPECT_EQ(asked("get_file", "path"), (Lines{"category/777/k/image.png"}));
         ASSERT_NE(category->imageSprite, nullptr);
@@ -345,7 +345,7 @@ TEST_F(CatalogueLoadTest, ThePictureIsNoImageWhenMissingAndOnlyARealReplyIsRemem
         api->clearHooks();
         if (c.fail) api->failWith("get_file", 500);
         auto again = stagetest::cwCategory("k", "", "777");
-        runOnRoot(again->imageLoad(qod));
+        runOnRoot(userdata::CatalogueLoader::imageLoad(again, qod));
         EXPECT_EQ(asked("get_file", "path").size(), c.remembered ? 0u : 1u);
         EXPECT_EQ(again->imageSprite == noImage, !c.expectPicture);
     }
@@ -354,7 +354,7 @@ TEST_F(CatalogueLoadTest, ThePictureIsNoImageWhenMissingAndOnlyARealReplyIsRemem
 TEST_F(CatalogueLoadTest, WithoutASpriteLibraryAMissingPictureLeavesTheSpriteNull) {
     qod->spriteLib = nullptr;
     auto category = stagetest::cwCategory("k", "", "777");
-    runOnRoot(category->imageLoad(qod));
+    runOnRoot(userdata::CatalogueLoader::imageLoad(category, qod));
     EXPECT_EQ(category->imageSprite, nullptr);
 }
 
@@ -385,7 +385,7 @@ TEST_F(CatalogueLoadTest, CountsComeInOneRequestAndAreMinusOneForAllWhenShortOrF
         auto b = stagetest::cwCategory("b", "", "777");
         a->downloadCount = a->clearedCount = b->downloadCount = b->clearedCount = 99;
 
-        runOnRoot(AppStageCategory::categoryDownloadClearCountLoad(qod, {a, b}));
+        runOnRoot(userdata::CatalogueLoader::categoryDownloadClearCountLoad(qod, {a, b}));
 
         EXPECT_EQ((std::vector<int>{a->downloadCount, a->clearedCount, b->downloadCount, b->clearedCount}),
                   c.expected);
@@ -415,7 +415,7 @@ TEST_F(CatalogueLoadTest, TheStageLoadsKeepToTheParallelLimit) {
         api->answer("get_file_bulk", "");
         framework::TreeLoaderExt::PARALLEL_MAX_COUNT = c.limit;
         int most = 0;
-        platform::TaskHandle h = qod->startTask(AppStageCategory::categoryLoad(qod));
+        platform::TaskHandle h = qod->startTask(userdata::CatalogueLoader::categoryLoad(qod));
         ASSERT_TRUE(stepUntil([&] {
             most = std::max(most, framework::TreeLoaderExt::nowExecCount);
             return !h.running();
@@ -435,18 +435,18 @@ TEST_F(CatalogueLoadTest, TheReloadCopiesTheCatalogueIntoTheDeviceCacheForTheNex
     master({kCountryLine});
     serverFile("category/official/official_country/stages.txt", kStage1 + "\n" + kStage2 + "\n");
     serverFile("category/official/official_country/words.txt", "アリ\nトリ\n");
-    const int64_t before = vm->pageUpdateCount;
+    const int64_t before = shell->pageUpdateCount;
 
-    runOnRoot(AppSettings::STAGES_AND_CATEGORIES_INIT_UPDATE(qod));
+    runOnRoot(userdata::CatalogueLoader::STAGES_AND_CATEGORIES_INIT_UPDATE(qod));
 
-    EXPECT_EQ(vm->pageUpdateCount, before + 1);
+    EXPECT_EQ(shell->pageUpdateCount, before + 1);
     EXPECT_EQ(cache->category2categoryLines.get("official_country"), kCountryLine);
     EXPECT_EQ(cache->category2stages.get("official_country"), kStage1 + ";" + kStage2);
     EXPECT_TRUE(cache->textureMap.containsKey("official_country")) << "no picture, remembered as none";
 
     // The next start reads categories, stages and the picture from the device.
     api->clearHooks();
-    runOnRoot(AppSettings::STAGES_AND_CATEGORIES_INIT_UPDATE(qod));
+    runOnRoot(userdata::CatalogueLoader::STAGES_AND_CATEGORIES_INIT_UPDATE(qod));
     EXPECT_EQ(stageIds(*held("official_country")), (Lines{"official_country.01", "official_country.02"}));
     EXPECT_TRUE(asked("get_file_bulk", "paths").empty());
     for (const auto& p : asked("get_file", "path"))
@@ -456,7 +456,7 @@ TEST_F(CatalogueLoadTest, TheReloadCopiesTheCatalogueIntoTheDeviceCacheForTheNex
 
 TEST_F(CatalogueLoadTest, TheDeviceCacheIsNotCopiedWhileACategoryHasNoStages) {
     master({kCountryLine, "official_x,x,言語,1,official,UPLOADED"});
-    runOnRoot(AppSettings::STAGES_AND_CATEGORIES_INIT_UPDATE(qod));
+    runOnRoot(userdata::CatalogueLoader::STAGES_AND_CATEGORIES_INIT_UPDATE(qod));
     ASSERT_EQ(keys(), (Lines{"official_country", "official_x"}));
     ASSERT_TRUE(held("official_x")->stages->empty());
     EXPECT_TRUE(cache->category2categoryLines.empty());
@@ -467,10 +467,10 @@ TEST_F(CatalogueLoadTest, AFirstStartWithoutNetworkEndsWithTheBuiltInCatalogue) 
     api->stop();
     std::vector<bool> reported;
 
-    runOnRoot(AppSettings::NETWORK_RELOAD_TASK([&](bool ok) { reported.push_back(ok); }, qod));
+    runOnRoot(userdata::CatalogueLoader::NETWORK_RELOAD_TASK([&](bool ok) { reported.push_back(ok); }, qod));
 
     EXPECT_EQ(reported, (std::vector<bool>{false}));
-    EXPECT_FALSE(vp->previousNetWorkCheckSuccess);
+    EXPECT_FALSE(shell->previousNetWorkCheckSuccess);
     Lines genres;
     for (const auto& g : AppStageCategory::stageGenres) genres.push_back(g->genreNameJpn);
     EXPECT_EQ(genres, (Lines{"言語", "その他"}));
@@ -485,16 +485,16 @@ TEST_F(CatalogueLoadTest, AFirstStartWithoutNetworkEndsWithTheBuiltInCatalogue) 
 }
 
 TEST_F(CatalogueLoadTest, TheNetworkReloadEmptiesTheSearchedCacheAndTheMasterFirst) {
-    ASSERT_TRUE(AppSettings::NETWORK_RELOAD_TASK) << "the edition's reload is in place";
+    ASSERT_TRUE(userdata::CatalogueLoader::NETWORK_RELOAD_TASK) << "the edition's reload is in place";
     serverFile("genre/master.txt", "言語,01_language,1\n");
     master({kCountryLine});
     AppStageCategory::searchedCategoriesCache.set("777_s,s,言語,1,777,UPLOADED",
                                                   stagetest::cwCategory("777_s"));
     sm->catMaster = {"stale_key,古,言語,1,official,UPLOADED"};
-    vp->previousNetWorkCheckSuccess = false;
+    shell->previousNetWorkCheckSuccess = false;
     std::vector<bool> reported;
 
-    runOnRoot(AppSettings::NETWORK_RELOAD_TASK([&](bool ok) { reported.push_back(ok); }, qod));
+    runOnRoot(userdata::CatalogueLoader::NETWORK_RELOAD_TASK([&](bool ok) { reported.push_back(ok); }, qod));
 
     EXPECT_EQ(reported, (std::vector<bool>{true}));
     EXPECT_TRUE(AppStageCategory::searchedCategoriesCache.empty());
@@ -516,7 +516,7 @@ TEST_F(CatalogueLoadTest, AForcedLoadFetchesEverythingAfreshAndLeavesTheCatalogu
     stagetest::setCatalogue({});
     std::vector<std::shared_ptr<AppStageCategory>> called;
 
-    runOnRoot(AppStageCategory::categoryForceLoadOne(
+    runOnRoot(userdata::CatalogueLoader::categoryForceLoadOne(
         qod, [&](std::shared_ptr<AppStageCategory> c) { called.push_back(c); }, line));
 
     ASSERT_EQ(called.size(), 1u);
@@ -531,7 +531,7 @@ TEST_F(CatalogueLoadTest, AForcedLoadFetchesEverythingAfreshAndLeavesTheCatalogu
     EXPECT_TRUE(AppStageCategory::stageCategories->empty()) << "the caller decides";
 
     called.clear();
-    runOnRoot(AppStageCategory::categoryForceLoadOne(
+    runOnRoot(userdata::CatalogueLoader::categoryForceLoadOne(
         qod, [&](std::shared_ptr<AppStageCategory> c) { called.push_back(c); }, std::string("only,three,x")));
     EXPECT_TRUE(called.empty()) << "a line that cannot be read ends without a call back";
 }
@@ -546,7 +546,7 @@ TEST_F(CatalogueLoadTest, AForcedLoadOfAHeldCategoryUsesTheLastMasterLinesOfItsK
     for (const Case c : {Case{"777_a", true}, Case{"777_", false}, Case{"777_z", false}}) {
         SCOPED_TRACE(c.key);
         std::vector<std::shared_ptr<AppStageCategory>> called;
-        runOnRoot(AppStageCategory::categoryForceLoadOne(
+        runOnRoot(userdata::CatalogueLoader::categoryForceLoadOne(
             qod, [&](std::shared_ptr<AppStageCategory> r) { called.push_back(r); },
             std::shared_ptr<AppStageCategory>(stagetest::cwCategory(c.key, "", "777"))));
         ASSERT_EQ(called.size(), 1u);
@@ -570,7 +570,7 @@ TEST_F(CatalogueLoadTest, APublishedCategoryLoadsBackFromTheServerAsItWasSent) {
     stagetest::addStage(mine, kStage2);
     using R = userdata::SaveManager::ResponseType;
     std::vector<R> results;
-    const stages::CwCategoryUpload upload(*mine);
+    const userdata::CwCategoryUpload upload(*mine);
     api->failWith("upload_category", 500);
     run(sm->uploadCategory([&](R r) { results.push_back(r); }, *user, upload));
     api->clearHooks();
@@ -581,7 +581,7 @@ TEST_F(CatalogueLoadTest, APublishedCategoryLoadsBackFromTheServerAsItWasSent) {
     run(sm->catMasterText([&](Lines l) { masterLines = std::move(l); }));
     EXPECT_EQ(masterLines, (Lines{mine->toEscapedLineString()}));
     std::shared_ptr<AppStageCategory> back;
-    runOnRoot(AppStageCategory::categoryForceLoadOne(
+    runOnRoot(userdata::CatalogueLoader::categoryForceLoadOne(
         qod, [&](std::shared_ptr<AppStageCategory> c) { back = std::move(c); }, masterLines.at(0)));
     ASSERT_NE(cast(back), nullptr);
     EXPECT_EQ(cast(back)->words, "りんご;みかん");

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "stages/StageFixtures.hpp"
+#include "catalogue/StageFixtures.hpp"
 
 #include <deque>
 #include <map>
@@ -14,6 +14,7 @@
 #include "framework/SystemRootScene.hpp"
 #include "framework/UserLibrary.hpp"
 #include "platform/services/HttpClient.hpp"
+#include "userdata/CatalogueLoader.hpp"
 #include "userdata/CwLocalOnlySave.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/User.hpp"
@@ -71,7 +72,7 @@ protected:
         server.files["category/77/k/addWords.txt"] = "ゴリラ\n";
     }
     void load(bool forceRemote) {
-        ASSERT_TRUE(root.run(*root.qod, category->subLoad(root.qod, forceRemote)));
+        ASSERT_TRUE(root.run(*root.qod, userdata::CatalogueLoader::subLoad(category, root.qod, forceRemote)));
     }
 
     FileServer server;

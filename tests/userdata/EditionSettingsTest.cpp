@@ -4,19 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "stages/StageFixtures.hpp"
+#include "catalogue/StageFixtures.hpp"
 
 #include <set>
 #include <string>
 
-#include "framework/Exceptions.hpp"
-#include "framework/SystemRootScene.hpp"
-#include "catalogue/TamvoksStages.hpp"
-#include "framework/UserLibrary.hpp"
 #include "catalogue/AppSettings.hpp"
 #include "catalogue/AppStageGenre.hpp"
+#include "catalogue/TamvoksStages.hpp"
 #include "catalogue/crossword/CwExtentions.hpp"
 #include "catalogue/crossword/CwStage.hpp"
+#include "framework/Exceptions.hpp"
+#include "framework/SystemRootScene.hpp"
+#include "framework/UserLibrary.hpp"
+#include "userdata/CatalogueLoader.hpp"
 #include "userdata/CwLocalOnlySave.hpp"
 #include "userdata/User.hpp"
 
@@ -26,6 +27,15 @@ using stagetest::StageModelTest;
 
 namespace {
 
+TEST_F(StageModelTest, TheEditionStartsWithJapaneseForcedAndNoWaitingLoadAndTheLocaleKeepsTheSwitch) {
+    EXPECT_TRUE(AppSettings::forceJPN);
+    EXPECT_FALSE(AppSettings::WaitingWhenLoad);
+    AppSettings::forceJPN = false;
+    EXPECT_FALSE(framework::Locales::forceJPN) << "one switch, kept by the locale";
+    AppSettings::forceJPN = true;
+    EXPECT_TRUE(framework::Locales::forceJPN);
+}
+
 TEST_F(StageModelTest, TheBuiltInRowsAreOneGenreOneCategoryTenStagesAnd197Words) {
     ASSERT_EQ(AppSettings::builtInGenreMaster().size(), 1u);
     catalogue::AppStageGenre genre(AppSettings::builtInGenreMaster()[0]);
@@ -34,7 +44,7 @@ TEST_F(StageModelTest, TheBuiltInRowsAreOneGenreOneCategoryTenStagesAnd197Words)
 
     ASSERT_EQ(AppSettings::builtInCategoryMaster().size(), 1u);
     auto category = std::dynamic_pointer_cast<catalogue::CwStageCategory>(
-        T::toCategory(AppSettings::builtInCategoryMaster()[0]));
+        catalogue::Tamvoks::toCategory(AppSettings::builtInCategoryMaster()[0]));
     ASSERT_NE(category, nullptr);
     EXPECT_EQ(category->categoryKey, "official_country");
     EXPECT_EQ(category->categoryVersion, 15);
@@ -52,7 +62,7 @@ TEST_F(StageModelTest, TheBuiltInRowsAreOneGenreOneCategoryTenStagesAnd197Words)
 
     const auto lines = AppSettings::builtInStages().get("official_country");
     ASSERT_EQ(lines.size(), 10u);
-    *category->stages = T::toStages(lines, category);
+    *category->stages = catalogue::Tamvoks::toStages(lines, category);
     ASSERT_EQ(category->stages->size(), 10u) << "every built-in line reads";
     for (size_t i = 0; i < lines.size(); ++i) {
         auto stage = std::dynamic_pointer_cast<catalogue::CwStage>((*category->stages)[i]);
@@ -74,9 +84,9 @@ TEST_F(StageModelTest, TheHooksMakeCrosswordObjectsAndAreTheSameOnEveryRead) {
     auto stage = AppSettings::stageSupplyFromCategoryAndLine()(category, "01,0:0:f:ア*1:0:e:イ");
     EXPECT_NE(std::dynamic_pointer_cast<catalogue::CwStage>(stage), nullptr);
 
-    auto a = AppSettings::emptyLocalOnlySaveSupplier();
+    auto a = userdata::CatalogueLoader::emptyLocalOnlySaveSupplier();
     EXPECT_NE(std::dynamic_pointer_cast<userdata::CwLocalOnlySave>(a), nullptr);
-    EXPECT_NE(a, AppSettings::emptyLocalOnlySaveSupplier()) << "a new save each time";
+    EXPECT_NE(a, userdata::CatalogueLoader::emptyLocalOnlySaveSupplier()) << "a new save each time";
 
     // The default point rule is the crossword's: one closed cell, no bonus.
     category->creatorUserId = "official";
@@ -106,14 +116,14 @@ TEST_F(StageModelTest, AVersionUpdateDropsTheMainUsersCacheOfThatCategoryOnly) {
         save->category2addWords.set(key, "added");
         save->textureMap.set(key, nullptr);
     }
-    AppSettings::CATEGORY_VERSION_UPDATED(root.qod, "a");
+    userdata::CatalogueLoader::CATEGORY_VERSION_UPDATED(root.qod, "a");
     for (const auto* map : {&save->category2categoryLines, &save->category2stages, &save->category2words,
                             &save->category2addWords}) {
         EXPECT_FALSE(map->containsKey("a"));
         EXPECT_TRUE(map->containsKey("b"));
     }
     EXPECT_FALSE(save->textureMap.containsKey("a"));
-    AppSettings::CATEGORY_VERSION_UPDATED(nullptr, "b");  // no system root: nothing to drop
+    userdata::CatalogueLoader::CATEGORY_VERSION_UPDATED(nullptr, "b");  // no system root: nothing to drop
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// A built scene with the system root, a view manager and param, and a save
-// manager, talking to the real server on loopback; the main user record is a
-// player past the tutorial whose record is not handed over yet.
+// A built scene with the system root, the page shell as the user data sees
+// it, and a save manager, talking to the real server on loopback; the main
+// user record is a player past the tutorial whose record is not handed over
+// yet.
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,12 @@
 #include "platform/services/MemorySettings.hpp"
 #include "platform/services/SystemReachability.hpp"
 #include "server/ApiServer.hpp"
-#include "userdata/TutorialPhase.hpp"
-#include "shell/ViewManager.hpp"
-#include "shell/ViewParam.hpp"
 #include "userdata/AppConfiguration.hpp"
+#include "userdata/FakeShell.hpp"
 #include "userdata/RemoteProperty.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/ServerRoots.hpp"
+#include "userdata/TutorialPhase.hpp"
 #include "userdata/User.hpp"
 
 namespace livetest {
@@ -36,12 +36,6 @@ namespace livetest {
 using namespace userdata;
 using namespace platform;
 using namespace std::chrono_literals;
-
-class RecordingViewManager : public shell::ViewManager {
-public:
-    int versionOldDialogs = 0;
-    void openUserVersionOld_dialogDialog() override { ++versionOldDialogs; }
-};
 
 class CountingSaveManager : public SaveManager {
 public:
@@ -70,16 +64,11 @@ public:
             if (http) http->poll();
         });
         qod = &scene.createObject("QodSystem").addComponent<framework::QodSystem>();
-        GameObject& view = scene.createObject("ViewManager");
-        vm = &view.addComponent<RecordingViewManager>();
-        vp = &view.addComponent<shell::ViewParam>();
-        vp->viewManager = vm;
-        vp->QOD = qod;
-        vm->viewParam = vp;
-        vp->latestTipsKey = "Tips05";
+        shell = &scene.createObject("ViewParam").addComponent<FakeShell>();
         sm = &scene.createObject("SaveManager").addComponent<CountingSaveManager>();
         sm->QOD = qod;
-        sm->viewParam = vp;
+        sm->viewParam = shell;
+        shell->saves = sm;
         scene.finishBuild();
 
         user = std::make_shared<User>();
@@ -88,6 +77,7 @@ public:
         user->history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE;
         user->localOnlySave->favorKeys = {"cat-a"};
         qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
+        shell->player = user;
         pw = SaveManagers::toAccessPassEncrypted(user->identity.accessPassBaseLong());
     }
     void TearDown() override {
@@ -167,8 +157,7 @@ public:
     Scene scene{&clock};
     HeadlessDriver driver{scene, &clock};
     framework::QodSystem* qod = nullptr;
-    RecordingViewManager* vm = nullptr;
-    shell::ViewParam* vp = nullptr;
+    FakeShell* shell = nullptr;
     CountingSaveManager* sm = nullptr;
     std::shared_ptr<User> user;
     std::string pw;

@@ -68,10 +68,10 @@ TEST_F(LoadingTest, FirstStartMakesAServerMadeIdThatTheFirstSaveWritesAndTheNext
     EXPECT_FALSE(settings.has(SaveManager::USER_DATA_SAVE_KEY)) << "not written at creation";
 
     // A save during the tutorial writes nothing; the first one after it writes both copies.
-    raiseAndWait(vm->remoteAndLocalSaveCount);
+    raiseAndWait(shell->remoteAndLocalSaveCount);
     EXPECT_FALSE(settings.has(SaveManager::USER_DATA_SAVE_KEY));
     made->history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE;
-    raiseAndWait(vm->remoteAndLocalSaveCount);
+    raiseAndWait(shell->remoteAndLocalSaveCount);
     ASSERT_TRUE(settings.has(SaveManager::USER_DATA_SAVE_KEY));
     pw = SaveManagers::toAccessPassEncrypted(made->identity.accessPassBaseLong());
     EXPECT_EQ(serverPost("load_user_version", {{"id", id}, {"pw", pw}}), "1");
@@ -172,7 +172,7 @@ TEST_F(LoadingTest, TemporaryUserGetsAnIdAtItsNextRequestedSave) {
         qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, record);
         api->clearHooks();
         api->setClock("20240101120000");
-        raiseAndWait(vm->remoteAndLocalSaveCount);
+        raiseAndWait(shell->remoteAndLocalSaveCount);
         const std::string id = record->identity.userId;
         EXPECT_TRUE(id.starts_with("44556")) << id;
         EXPECT_EQ(record->identity.name, keepsName ? "Hanako" : id);
@@ -306,97 +306,5 @@ TEST_F(LoadingTest, TheServersDayOfTheWeek) {
     run(sm->getServerDayOfTheWeek([&](const userdata::DayOfTheWeek* d) { got = d; }));
     EXPECT_EQ(got, &userdata::DayOfTheWeek::SATURDAY);
 }
-
-// The system root's whole start-up load with the real save manager, against
-// the server or against nothing at all.
-class StartupAgainstServerTest : public ::testing::TestWithParam<bool> {
-public:
-    void SetUp() override {
-        savedLimit = framework::TreeLoaderExt::PARALLEL_MAX_COUNT;
-        if (GetParam()) {
-            std::filesystem::create_directories(dataDir);
-            api = std::make_unique<server::ApiServer>(server::ServerOptions{dataDir});
-            api->start();
-            api->setClock("20240101120000");
-            ServerRoots::setAppRoot(api->appRoot());
-            ServerRoots::setWebRoot(api->webRoot());
-        } else {
-            // A port nothing listens on: every call fails at once.
-            ServerRoots::setAppRoot("http://127.0.0.1:9/wp/wp-json/cw/");
-            ServerRoots::setWebRoot("http://127.0.0.1:9/web/wp-json/cw/");
-        }
-        RemoteProperty::reset();
-        scene.setService<HttpClient>(http.get());
-        scene.setService<Reachability>(&reachability);
-        scene.setService<StoredSettings>(&settings);
-        scene.setService<AssetStore>(&store);
-        scene.addInputPhase([this] {
-            store.poll();
-            if (http) http->poll();
-        });
-        auto& rootObj = scene.createObject("QodSystem");
-        rootObj.setTag("QodSystem");
-        qod = &rootObj.addComponent<framework::QodSystem>();
-        GameObject& view = scene.createObject("ViewManager");
-        auto& vm = view.addComponent<shell::ViewManager>();
-        vp = &view.addComponent<shell::ViewParam>();
-        vp->viewManager = vm;
-        vp->QOD = qod;
-        qod->viewParam = *vp;
-        auto& sm = scene.createObject("SaveManager").addComponent<SaveManager>();
-        sm.QOD = qod;
-        sm.viewParam = *vp;
-        qod->saveManager = sm;
-        scene.finishBuild();
-    }
-    void TearDown() override {
-        http.reset();
-        if (api) api->stop();
-        std::filesystem::remove_all(dataDir);
-        RemoteProperty::reset();
-        framework::Savables::QOD = {};
-        framework::TreeLoaderExt::PARALLEL_MAX_COUNT = savedLimit;
-        Log::setEnabled(true);
-    }
-
-    std::filesystem::path dataDir =
-        std::filesystem::temp_directory_path() /
-        ("crossword-startup-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
-    std::unique_ptr<server::ApiServer> api;
-    std::unique_ptr<CurlHttpClient> http = std::make_unique<CurlHttpClient>();
-    SystemReachability reachability{"127.0.0.1"};
-    MemorySettings settings;
-    AssetStore store{std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "assets"};
-    FakeClock clock;
-    Scene scene{&clock};
-    HeadlessDriver driver{scene, &clock};
-    framework::QodSystem* qod = nullptr;
-    shell::ViewParam* vp = nullptr;
-    int savedLimit = 0;
-};
-
-TEST_P(StartupAgainstServerTest, TheStartUpLoadReachesItsEnd) {
-    TaskHandle h = qod->startTask(qod->load());
-    for (int i = 0; i < 5000 && h.running(); ++i) {
-        driver.step();
-        std::this_thread::sleep_for(1ms);
-    }
-    ASSERT_FALSE(h.running()) << "the start-up load never ended";
-    EXPECT_TRUE(qod->hadInitialized);
-    ASSERT_NE(qod->usr(), nullptr);
-    EXPECT_TRUE(qod->saveManager->playerdataLoaded);
-    if (GetParam()) {
-        EXPECT_TRUE(qod->usr()->identity.userId.starts_with("44556"));
-        EXPECT_EQ(qod->usr()->history.loginCount, 1);
-        EXPECT_EQ(vp->lotteryDayOfTheWeek, &userdata::DayOfTheWeek::MONDAY);
-    } else {
-        EXPECT_EQ(qod->usr()->identity.userId, "999");
-        EXPECT_EQ(qod->usr()->history.loginCount, 0);
-        EXPECT_EQ(vp->lotteryDayOfTheWeek, nullptr);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutServer, StartupAgainstServerTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Server" : "NoServer"; });
 
 }  // namespace

@@ -11,15 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "framework/Json.hpp"
 #include "framework/QodSystem.hpp"
 #include "framework/Savables.hpp"
 #include "framework/SystemRootScene.hpp"
 #include "framework/UserLibrary.hpp"
 #include "platform/services/ImageCodec.hpp"
-#include "catalogue/AppSettings.hpp"
-#include "catalogue/AppStageCategory.hpp"
-#include "catalogue/crossword/CwStageCategory.hpp"
+#include "userdata/CatalogueLoader.hpp"
 #include "userdata/CwLocalOnlySave.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/User.hpp"
@@ -178,7 +179,7 @@ TEST_F(LocalOnlySaveTest, TheServerCopyCarriesAnEmptyCache) {
 
     // As the save manager makes the JSON of a server save.
     SaveManager::localOnlySaveNoSerialize = true;
-    user->localOnlySave = catalogue::AppSettings::emptyLocalOnlySaveSupplier();
+    user->localOnlySave = userdata::CatalogueLoader::emptyLocalOnlySaveSupplier();
     const Json j = Json::parse(framework::toJson(*user));
     real->textureMap.set("late", picture(9));
     EXPECT_EQ(framework::toJson(*real), realBefore) << "no hook rebuilds a save while the flag is set";

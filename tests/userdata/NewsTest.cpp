@@ -1,5 +1,5 @@
 // The news: reading news lines into terms, the current addresses at a given
-// local time, the server call behind them, and the margins of a web view.
+// local time, and the server call behind them.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,8 @@
 #include "LiveServerTest.hpp"
 #include "framework/DateTime.hpp"
 #include "platform/engine/Log.hpp"
-#include "platform/ui/UiBuilder.hpp"
 #include "userdata/NewsManager.hpp"
 #include "userdata/NewsManagers.hpp"
-#include "social/WebViewUtils.hpp"
 
 using framework::DateTime;
 using userdata::NewsManagers;
@@ -139,36 +137,6 @@ TEST_F(NewsLoadTest, AFailedRequestLeavesNoNewsButCountsAsLoaded) {
     EXPECT_TRUE(news->loaded);
     EXPECT_TRUE(news->newsTermAndUrls.empty());
     EXPECT_TRUE(news->nowOnAirNewsUrls.empty());
-}
-
-// ---------------------------------------------------------------- web view margins
-
-TEST(WebViewMargins, CoverTheRectangleOnScreensOfEverySize) {
-    platform::FakeClock clock;
-    platform::Scene scene{&clock};
-    struct Case {
-        const char* name;
-        platform::ScreenMapping screen;
-        platform::Vec2 centre, size;
-        social::WebViewUtils::Margins margins;
-    };
-    const Case cases[] = {
-        {"logical", platform::ScreenMapping::letterbox(960, 540), {0, 10}, {600, 300}, {180, 110, 180, 130}},
-        {"double", platform::ScreenMapping::letterbox(1920, 1080), {0, 10}, {600, 300}, {360, 220, 360, 260}},
-        {"bars", platform::ScreenMapping::letterbox(1000, 540), {0, 10}, {600, 300}, {200, 110, 200, 130}},
-        // Corners off the pixel grid: each screen point (origin bottom left)
-        // is truncated before the subtraction: left 100.7, top y 489.7, right
-        // 700.2, bottom y 150.4.
-        {"fractions",
-         platform::ScreenMapping::letterbox(960, 540),
-         {(100.7f + 700.2f) / 2 - 480, (489.7f + 150.4f) / 2 - 270},
-         {700.2f - 100.7f, 489.7f - 150.4f},
-         {100, 51, 260, 150}},
-    };
-    for (const Case& c : cases) {
-        platform::GameObject& rect = platform::UiBuilder::node(scene, nullptr, c.name, c.centre, c.size);
-        EXPECT_EQ(social::WebViewUtils::ToMargins(rect.transform(), c.screen), c.margins) << c.name;
-    }
 }
 
 }  // namespace

@@ -26,14 +26,14 @@ TEST_F(SavingTest, NothingIsSavedBeforeTheRecordIsLoadedAndTheTutorialIsOver) {
         const userdata::TutorialPhase* phase;
     };
     for (Case c :
-         {Case{false, &userdata::TutorialPhase::PHASE_99_ALLDONE}, Case{true, &userdata::TutorialPhase::PHASE_00},
-          Case{false, &userdata::TutorialPhase::PHASE_00}}) {
+         {Case{false, &userdata::TutorialPhase::PHASE_99_ALLDONE},
+          Case{true, &userdata::TutorialPhase::PHASE_00}, Case{false, &userdata::TutorialPhase::PHASE_00}}) {
         SCOPED_TRACE(std::string("loaded ") + (c.loaded ? "yes" : "no") + ", " +
                      std::string(c.phase->name()));
         sm->playerdataLoaded = c.loaded;
         user->history.currentTutorialPhase = c.phase;
-        raiseAndWait(vm->remoteAndLocalSaveCount);
-        raiseAndWait(vm->localSaveCount);
+        raiseAndWait(shell->remoteAndLocalSaveCount);
+        raiseAndWait(shell->localSaveCount);
         driver.run(60 * 30 + 10);  // past the periodic save
         EXPECT_TRUE(api->received().empty());
         EXPECT_FALSE(settings.has(SaveManager::USER_DATA_SAVE_KEY));
@@ -47,7 +47,7 @@ TEST_F(SavingTest, LocalSaveCounterRereadsRemotePropertiesAndLoginDaysThenWrites
     sm->playerdataLoaded = true;
     user->history.loginCount = 12;
     // Several raises within one frame give one save.
-    vm->localSaveCount += 3;
+    shell->localSaveCount += 3;
     ASSERT_TRUE(stepUntil([&] { return settings.has(SaveManager::TIPS_INDEX_SAVE_KEY); }));
 
     EXPECT_EQ(api->receivedEndpoints(), (std::vector<std::string>{"get_remote_prop", "get_server_date"}));
@@ -86,7 +86,7 @@ TEST_F(SavingTest, ServerSaveThenDeviceSave) {
     user->history.version = 4;
     setServerVersion(3);
     auto cache = user->localOnlySave;
-    raiseAndWait(vm->remoteAndLocalSaveCount);
+    raiseAndWait(shell->remoteAndLocalSaveCount);
 
     EXPECT_EQ(appEndpoints(), kServerSave);
     // The server copy: an empty local-only save and the version before the raise.
@@ -106,7 +106,7 @@ TEST_F(SavingTest, ServerSaveThenDeviceSave) {
     EXPECT_EQ(device.history.version, 5);
     EXPECT_EQ(device.localOnlySave->favorKeys, std::vector<std::string>{"cat-a"});
     EXPECT_EQ(serverVersion(), "5");
-    EXPECT_EQ(vm->versionOldDialogs, 0);
+    EXPECT_EQ(shell->versionOldDialogs, 0);
 }
 
 TEST_F(SavingTest, ServerSaveWritesOnlyWhenTheServerIsAtMostFourVersionsAhead) {
@@ -121,7 +121,7 @@ TEST_F(SavingTest, ServerSaveWritesOnlyWhenTheServerIsAtMostFourVersionsAhead) {
                      (c.openDialog ? ", dialog" : ", no dialog"));
         sm->playerdataLoaded = true;
         user->history.version = 6;
-        vm->versionOldDialogs = 0;
+        shell->versionOldDialogs = 0;
         setServerVersion(c.server);
         SaveManager::SaveOutcome outcome{};
         run(sm->remoteAndLocalSaveTask(c.openDialog, [&](SaveManager::SaveOutcome o) { outcome = o; }));
@@ -136,7 +136,7 @@ TEST_F(SavingTest, ServerSaveWritesOnlyWhenTheServerIsAtMostFourVersionsAhead) {
             EXPECT_EQ(user->history.version, 6);
         }
         EXPECT_EQ(deviceSave().history.version, user->history.version);
-        EXPECT_EQ(vm->versionOldDialogs, c.dialogs);
+        EXPECT_EQ(shell->versionOldDialogs, c.dialogs);
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(SavingTest, TemporaryUserIsNeverSavedOnTheServer) {
     sm->playerdataLoaded = true;
     user->identity.userId = SaveManager::USER_ID_DUMMY;
     api->failWith("get_server_date", 503);  // else the save's bookkeeping gives it an id
-    raiseAndWait(vm->remoteAndLocalSaveCount);
+    raiseAndWait(shell->remoteAndLocalSaveCount);
     EXPECT_TRUE(appEndpoints().empty());
     EXPECT_EQ(deviceSave().identity.userId, "999");
 }
@@ -203,7 +203,7 @@ TEST_F(SavingTest, UnansweredVersionQueryEndsTheServerSaveQuietly) {
     EXPECT_EQ(outcome, SaveManager::SaveOutcome::Failed);
     EXPECT_EQ(appEndpoints(), std::vector<std::string>{"load_user_version"});
     EXPECT_EQ(user->identity.userId, "4455607");
-    EXPECT_EQ(vm->versionOldDialogs, 0);
+    EXPECT_EQ(shell->versionOldDialogs, 0);
     EXPECT_TRUE(settings.has(SaveManager::USER_DATA_SAVE_KEY));
 }
 
@@ -254,13 +254,13 @@ TEST_F(SavingTest, FailedUserDeletionKeepsEverythingAndShowsTheNetworkError) {
             api->answer("delete_user_data", "QZ0010");
         for (const framework::Locale* locale : {&framework::Locale::JA, &framework::Locale::EN}) {
             framework::Const::setLocale(locale);
-            vp->networkNgDialogMessage.reset();
+            shell->networkNgDialogMessage.reset();
             settings.setString(SaveManager::USER_DATA_SAVE_KEY, "x");
             run(sm->userDeleteTask());
             EXPECT_EQ(settings.getString(SaveManager::USER_DATA_SAVE_KEY, ""), "x");
             EXPECT_FALSE(scene.quitRequested());
             // The dialog gets the text of the current locale; there is no English one.
-            EXPECT_EQ(vp->networkNgDialogMessage,
+            EXPECT_EQ(shell->networkNgDialogMessage,
                       locale == &framework::Locale::JA
                           ? "ユーザーの削除に失敗しました。ネットワーク状態をご確認ください"
                           : "");

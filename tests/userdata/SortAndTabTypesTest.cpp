@@ -13,7 +13,7 @@
 #include "catalogue/AppStageCategoryTabType.hpp"
 #include "catalogue/AppStageGenre.hpp"
 #include "catalogue/SortTypes.hpp"
-#include "stages/StageFixtures.hpp"
+#include "catalogue/StageFixtures.hpp"
 #include "userdata/AppLocalOnlySave.hpp"
 #include "userdata/User.hpp"
 
@@ -145,9 +145,10 @@ TEST_F(SortAndTabTypesTest, SortTypesCycleAndNameThemselves) {
 }
 
 TEST_F(SortAndTabTypesTest, SortingMakesANewListByTheTypesOrder) {
-    catalogue::AppStageCategory::stageGenres = {std::make_shared<catalogue::AppStageGenre>("動物", "01_Animal", 1),
-                                             std::make_shared<catalogue::AppStageGenre>("国", "02_Country", 1),
-                                             catalogue::AppStageGenre::otherGenre()};
+    catalogue::AppStageCategory::stageGenres = {
+        std::make_shared<catalogue::AppStageGenre>("動物", "01_Animal", 1),
+        std::make_shared<catalogue::AppStageGenre>("国", "02_Country", 1),
+        catalogue::AppStageGenre::otherGenre()};
     const AppStageCategoryList base = {
         category("a", "official", 1, "さかな", "国"),
         category("b", "official", 1, "いぬ", "02_Country"),

@@ -4,21 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include "stages/StageFixtures.hpp"
+#include "catalogue/StageFixtures.hpp"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "framework/Exceptions.hpp"
-#include "catalogue/TamvoksStages.hpp"
-#include "platform/engine/Log.hpp"
-#include "framework/SpriteLib.hpp"
 #include "catalogue/AppStage.hpp"
 #include "catalogue/AppStageCategory.hpp"
 #include "catalogue/AppStageGenre.hpp"
 #include "catalogue/LineStringables.hpp"
+#include "catalogue/TamvoksStages.hpp"
 #include "catalogue/crossword/CwResumeData.hpp"
+#include "framework/Exceptions.hpp"
+#include "framework/SpriteLib.hpp"
+#include "platform/engine/Log.hpp"
 #include "userdata/User.hpp"
 
 namespace T = framework::Tamvoks;
@@ -56,7 +56,7 @@ TEST_F(StageModelTest, CategoryLinesReadWithTheirDefaultsAndAreWrittenWithSixFie
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        auto category = T::toCategory(c.line);
+        auto category = catalogue::Tamvoks::toCategory(c.line);
         ASSERT_NE(category, nullptr);
         EXPECT_NE(std::dynamic_pointer_cast<catalogue::CwStageCategory>(category), nullptr)
             << "the edition's category";
@@ -78,7 +78,7 @@ TEST_F(StageModelTest, AFieldIsEscapedOnWritingAndReadsBackEscaped) {
     c->categoryNameJpn += "\r\nd";
     const std::string line = c->toEscapedLineString();
     EXPECT_EQ(line, "k,a．b，cd,g；＊,1,9,LOCAL");
-    auto back = T::toCategory(line);
+    auto back = catalogue::Tamvoks::toCategory(line);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->categoryNameJpn, "a．b，cd");
     EXPECT_EQ(back->toEscapedLineString(), line);
@@ -96,14 +96,14 @@ TEST_F(StageModelTest, EscapingTurnsSeparatorsFullWidthAndDropsLineBreaksButALon
 
 TEST_F(StageModelTest, ALineWithTooFewFieldsGivesNoCategoryAndALogLine) {
     platform::LogCapture log;
-    EXPECT_EQ(T::toCategory("k,n,g"), nullptr);
+    EXPECT_EQ(catalogue::Tamvoks::toCategory("k,n,g"), nullptr);
     EXPECT_TRUE(log.contains("category生成失敗 k,n,g"));
     EXPECT_THROW(AppStageCategory("k,n,g"), framework::IndexOutOfRangeException);
 
     catalogue::AppStageCategoryList list;
-    T::addIfKeyNotExistsTo(T::toCategory("k,n,g"), list);
-    T::addIfKeyNotExistsTo(T::toCategory("k,n,g,1"), list);
-    T::addIfKeyNotExistsTo(T::toCategory("k,other,g,2"), list);
+    catalogue::Tamvoks::addIfKeyNotExistsTo(catalogue::Tamvoks::toCategory("k,n,g"), list);
+    catalogue::Tamvoks::addIfKeyNotExistsTo(catalogue::Tamvoks::toCategory("k,n,g,1"), list);
+    catalogue::Tamvoks::addIfKeyNotExistsTo(catalogue::Tamvoks::toCategory("k,other,g,2"), list);
     ASSERT_EQ(list.size(), 1u) << "null and a second category of the same key are not added";
     EXPECT_EQ(list[0]->categoryVersion, 1);
 }
@@ -164,7 +164,7 @@ TEST_F(StageModelTest, AStageIsFoundByItsExactIdInCatalogueOrder) {
 TEST_F(StageModelTest, TheChainOpensEachStageOnceTheOneBeforeIsCleared) {
     auto category = std::make_shared<AppStageCategory>();
     for (const char* id : {"k.1", "k.2", "k.3"}) category->stages->push_back(bareStage(id));
-    T::createChain(*category->stages, category);
+    catalogue::Tamvoks::createChain(*category->stages, category);
     const auto& s = *category->stages;
     for (const auto& stage : s) EXPECT_EQ(stage->category.lock(), category);
 
@@ -185,7 +185,7 @@ TEST_F(StageModelTest, ThePositionInTheCategoryIsThatOfTheVeryObject) {
     auto second = bareStage("same");
     category->stages->push_back(first);
     category->stages->push_back(second);
-    T::createChain(*category->stages, category);
+    catalogue::Tamvoks::createChain(*category->stages, category);
     EXPECT_EQ(first->indexInCategory(), 0);
     EXPECT_EQ(second->indexInCategory(), 1) << "by identity, not by id";
 

@@ -10,16 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/AppSettings.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/PlayerRecord.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "framework/Const.hpp"
 #include "framework/Json.hpp"
 #include "framework/QodSystem.hpp"
 #include "framework/Savables.hpp"
 #include "framework/SystemRootScene.hpp"
 #include "framework/UserLibrary.hpp"
-#include "catalogue/AppSettings.hpp"
-#include "catalogue/AppStageCategory.hpp"
-#include "catalogue/crossword/CwResumeData.hpp"
-#include "catalogue/crossword/CwStageCategory.hpp"
 #include "userdata/CwLocalOnlySave.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/User.hpp"
@@ -80,7 +81,8 @@ protected:
     void unprepare() { Savables::QOD = {}; }
 
     std::unique_ptr<testscene::SystemRootScene> root;
-    decltype(catalogue::AppSettings::pointCalculation) savedPointRule = catalogue::AppSettings::pointCalculation;
+    decltype(catalogue::AppSettings::pointCalculation) savedPointRule =
+        catalogue::AppSettings::pointCalculation;
 };
 
 TEST_F(UserRecordTest, TheConstructorRecord) {
@@ -531,6 +533,20 @@ TEST_F(UserRecordTest, DownloadPointsAndPublishedCountComeFromThePlayersOwnCateg
     EXPECT_EQ(u.publishedCategoryNum(), 2) << "own categories uploaded at least once";
 }
 
+TEST_F(UserRecordTest, TheStageModelReadsTheRecordAsAPlayerRecord) {
+    User user;
+    user.identity.userId = "4455607";
+    user.appHistory.clearedStageIds = {"k.01", "k.02"};
+    user.localOnlySave->favorKeys = {"fav"};
+    const catalogue::PlayerRecord& player = user;
+    EXPECT_EQ(player.userId(), "4455607");
+    EXPECT_EQ(player.clearedStageIds(), (std::vector<std::string>{"k.01", "k.02"}));
+    ASSERT_NE(player.favorKeys(), nullptr);
+    EXPECT_EQ(*player.favorKeys(), (std::vector<std::string>{"fav"}));
+    user.localOnlySave = nullptr;
+    EXPECT_EQ(player.favorKeys(), nullptr) << "no device cache, no favourites";
+}
+
 TEST_F(UserRecordTest, AnswerPointsSumTheClearedStagesThatAreFound) {
     catalogue::AppSettings::pointCalculation = [](const std::shared_ptr<catalogue::AppStage>& s, float rate) {
         if (!s) return 1000;
@@ -547,8 +563,8 @@ TEST_F(UserRecordTest, AnswerPointsSumTheClearedStagesThatAreFound) {
     EXPECT_EQ(u.clearedStageNumOfAllCategory(), 5);
     EXPECT_EQ(u.pointSum(), 35) << "no downloads";
 
-    auto k =
-        std::static_pointer_cast<catalogue::CwStageCategory>(catalogue::AppStageCategory::stageCategories->at(0));
+    auto k = std::static_pointer_cast<catalogue::CwStageCategory>(
+        catalogue::AppStageCategory::stageCategories->at(0));
     EXPECT_FALSE(u.allClearedInCategory(*k));
     u.appHistory.clearedStageIds.push_back("k.3");
     EXPECT_TRUE(u.allClearedInCategory(*k));

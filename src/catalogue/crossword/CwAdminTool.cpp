@@ -4,16 +4,16 @@
 #include <array>
 #include <climits>
 
-#include "framework/StringUtility.hpp"
+#include "catalogue/AppCategoryLevelType.hpp"
 #include "catalogue/TamvoksStages.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwField.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
+#include "framework/StringUtility.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/ui/Utf8.hpp"
-#include "catalogue/AppCategoryLevelType.hpp"
-#include "catalogue/crossword/CwExtentions.hpp"
-#include "catalogue/crossword/CwField.hpp"
-#include "catalogue/crossword/CwStageCategory.hpp"
 
 namespace catalogue {
 
@@ -259,10 +259,10 @@ void CwAdminTool::startGrid(Run& run) {
         return;
     }
     ++report_.gridsBuilt;
-    run.field = cwFieldPrefab ? std::make_shared<CwField>(platform::InterfaceRef<CwFieldPage>::of(page.object()), run.category,
-                                                          run.cells,
-                                                          std::vector<CwWordFrameForSave>{})
-                              : nullptr;
+    run.field = cwFieldPrefab
+                    ? std::make_shared<CwField>(platform::InterfaceRef<CwFieldPage>::of(page.object()),
+                                                run.category, run.cells, std::vector<CwWordFrameForSave>{})
+                    : nullptr;
     if (openMode && cwFieldPrefab) cwFieldPrefab->bind(page.get(), run.field);
     run.misses = 0;
     run.attempts = 0;

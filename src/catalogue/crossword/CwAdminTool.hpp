@@ -21,13 +21,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "catalogue/crossword/CwFieldHosts.hpp"
+#include "catalogue/crossword/CwWordFrame.hpp"
 #include "framework/Map.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
 #include "platform/engine/Task.hpp"
 #include "platform/services/Random.hpp"
-#include "catalogue/crossword/CwFieldHosts.hpp"
-#include "catalogue/crossword/CwWordFrame.hpp"
 
 namespace framework {
 class QodSystem;

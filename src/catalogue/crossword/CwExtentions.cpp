@@ -1,11 +1,11 @@
 #include "catalogue/crossword/CwExtentions.hpp"
 
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/crossword/CwStageCategory.hpp"
 #include "framework/Exceptions.hpp"
 #include "framework/StringUtility.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/ui/Utf8.hpp"
-#include "catalogue/AppStageCategory.hpp"
-#include "catalogue/crossword/CwStageCategory.hpp"
 
 namespace catalogue {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/Map.hpp"
 #include "catalogue/crossword/CwLinePattern.hpp"
 #include "catalogue/crossword/CwWordFrame.hpp"
+#include "framework/Map.hpp"
 
 namespace catalogue {
 

@@ -1,11 +1,11 @@
 #include "catalogue/crossword/CwField.hpp"
 
-#include "framework/StringUtility.hpp"
-#include "platform/engine/Log.hpp"
 #include "catalogue/AppStageCategory.hpp"
 #include "catalogue/crossword/CwResumeData.hpp"
 #include "catalogue/crossword/CwStage.hpp"
 #include "catalogue/crossword/CwStageCategory.hpp"
+#include "framework/StringUtility.hpp"
+#include "platform/engine/Log.hpp"
 
 namespace catalogue {
 

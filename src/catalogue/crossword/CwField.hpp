@@ -4,11 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Object.hpp"
 #include "catalogue/crossword/CwExtentions.hpp"
 #include "catalogue/crossword/CwFieldHosts.hpp"
 #include "catalogue/crossword/CwWordFrame.hpp"
-
+#include "platform/engine/Object.hpp"
 
 namespace catalogue {
 
@@ -27,8 +26,7 @@ public:
     // The goal cells with the saved cells laid over them (a saved cell where
     // the grid has none is ignored); then the word check runs.
     CwField(platform::InterfaceRef<CwFieldPage> page, const std::shared_ptr<AppStageCategory>& category,
-            CwGrid goalCells,
-            const std::vector<CwWordFrameForSave>& saved);
+            CwGrid goalCells, const std::vector<CwWordFrameForSave>& saved);
 
     // The page that shows the grid, or none.
     platform::InterfaceRef<CwFieldPage> page_nullable;

@@ -1,13 +1,13 @@
 #include "catalogue/crossword/CwStage.hpp"
 
-#include "framework/Exceptions.hpp"
-#include "framework/Lstring.hpp"
-#include "framework/TamvoksNumbers.hpp"
-#include "framework/TamvoksText.hpp"
 #include "catalogue/AppStageCategory.hpp"
 #include "catalogue/LineStringables.hpp"
 #include "catalogue/crossword/CwExtentions.hpp"
 #include "catalogue/crossword/CwField.hpp"
+#include "framework/Exceptions.hpp"
+#include "framework/Lstring.hpp"
+#include "framework/TamvoksNumbers.hpp"
+#include "framework/TamvoksText.hpp"
 
 namespace catalogue {
 
@@ -84,7 +84,8 @@ std::string CwStage::targetText() const {
         .value_or("");
 }
 
-std::shared_ptr<platform::Sprite> CwStage::timeToFrameSprite(float, const framework::SpriteLib& spriteLib) const {
+std::shared_ptr<platform::Sprite> CwStage::timeToFrameSprite(float,
+                                                             const framework::SpriteLib& spriteLib) const {
     return stagePointType()->crearedSpriteFunc(spriteLib);
 }
 

@@ -1,8 +1,8 @@
 #include "catalogue/crossword/CwStageCategory.hpp"
 
+#include "catalogue/crossword/CwStage.hpp"
 #include "framework/StringUtility.hpp"
 #include "framework/TamvoksText.hpp"
-#include "catalogue/crossword/CwStage.hpp"
 
 namespace catalogue {
 

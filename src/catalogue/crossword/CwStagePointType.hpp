@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "framework/VelmoraEnum.hpp"
 #include "framework/SpriteLib.hpp"
+#include "framework/VelmoraEnum.hpp"
 
 namespace catalogue {
 

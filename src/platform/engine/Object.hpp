@@ -105,7 +105,8 @@ public:
         reset(&target);
     }
     template <class T>
-    requires std::is_base_of_v<Object, T> && std::is_convertible_v<T*, I*> InterfaceRef(const Ref<T>& target) {
+    requires std::is_base_of_v<Object, T> && std::is_convertible_v<T*, I*> InterfaceRef(
+        const Ref<T>& target) {
         reset(target.get());
     }
 
@@ -129,7 +130,8 @@ public:
     Object* object() const { return life_.expired() ? nullptr : object_; }
 
     template <class T>
-    requires std::is_base_of_v<Object, T> && std::is_convertible_v<T*, I*> void reset(T* target) {
+    requires std::is_base_of_v<Object, T> && std::is_convertible_v<T*, I*>
+    void reset(T* target) {
         iface_ = target;
         object_ = target;
         if (target)

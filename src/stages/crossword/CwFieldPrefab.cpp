@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
+#include "catalogue/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwField.hpp"
 #include "framework/TamvoksEngine.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/PrefabManager.hpp"
-#include "stages/StageRows.hpp"
 #include "shell/SelectableButton.hpp"
 #include "shell/SelectableButtonGroups.hpp"
 #include "shell/VelmoraPage.hpp"
 #include "shell/ViewParam.hpp"
+#include "stages/StageRows.hpp"
 #include "stages/crossword/CwEditButtonPrefab.hpp"
-#include "catalogue/crossword/CwExtentions.hpp"
-#include "catalogue/crossword/CwField.hpp"
 #include "stages/crossword/CwGamePage.hpp"
 #include "stages/crossword/CwWordFramePrefab.hpp"
 
@@ -89,7 +89,8 @@ void CwFieldPrefab::bind(shell::VelmoraPage* p, std::shared_ptr<catalogue::CwFie
     }
     reloadWhenSelectedWord();
     if (scaler) {
-        const float s = std::min(8.0f / catalogue::CwField::CROSS_WORD_X_MAX, 12.0f / catalogue::CwField::CROSS_WORD_Y_MAX);
+        const float s = std::min(8.0f / catalogue::CwField::CROSS_WORD_X_MAX,
+                                 12.0f / catalogue::CwField::CROSS_WORD_Y_MAX);
         scaler->transform().localScale = {s, s, 1};
     }
 }

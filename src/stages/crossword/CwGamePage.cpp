@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include "catalogue/AppStage.hpp"
+#include "catalogue/AppStageCategory.hpp"
+#include "catalogue/crossword/CwExtentions.hpp"
+#include "catalogue/crossword/CwField.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
 #include "framework/Lstring.hpp"
 #include "framework/SoundLibraryKeys.hpp"
+#include "framework/SpriteLib.hpp"
 #include "framework/TamvoksEngine.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
@@ -11,16 +17,10 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Tween.hpp"
 #include "shell/AudioManager.hpp"
-#include "framework/SpriteLib.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
-#include "catalogue/AppStage.hpp"
-#include "catalogue/AppStageCategory.hpp"
 #include "stages/crossword/CwEditButtonPrefab.hpp"
-#include "catalogue/crossword/CwExtentions.hpp"
-#include "catalogue/crossword/CwField.hpp"
 #include "stages/crossword/CwFieldPrefab.hpp"
-#include "catalogue/crossword/CwResumeData.hpp"
 #include "userdata/AdsenseType.hpp"
 #include "userdata/User.hpp"
 
@@ -55,7 +55,8 @@ AppGamePage::ResumeSupplier CwGamePage::resumeSupplier() {
         auto stage = viewParam ? viewParam->selectedAppStage() : nullptr;
         if (!stage) return nullptr;
         auto u = user();
-        return std::make_shared<catalogue::CwResumeData>(u ? u->identity.userId : std::string(), stage->stageId);
+        return std::make_shared<catalogue::CwResumeData>(u ? u->identity.userId : std::string(),
+                                                         stage->stageId);
     };
 }
 

@@ -1,11 +1,11 @@
 #include "stages/crossword/CwManager.hpp"
 
-#include "platform/engine/GameObject.hpp"
 #include "catalogue/AppStage.hpp"
 #include "catalogue/AppStageCategory.hpp"
 #include "catalogue/crossword/CwField.hpp"
-#include "stages/crossword/CwGamePage.hpp"
 #include "catalogue/crossword/CwResumeData.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "stages/crossword/CwGamePage.hpp"
 
 namespace stages {
 

@@ -1,10 +1,10 @@
 #include "stages/crossword/CwWordFramePrefab.hpp"
 
-#include "platform/engine/GameObject.hpp"
-#include "platform/ui/UiBuilder.hpp"
 #include "catalogue/crossword/CwWordFrame.hpp"
 #include "catalogue/crossword/CwWordFrameState.hpp"
 #include "catalogue/crossword/CwWordOkNgType.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/ui/UiBuilder.hpp"
 
 namespace stages {
 

@@ -28,7 +28,6 @@ class VelmoraPage;
 
 namespace stages {
 
-
 class CwWordFramePrefab : public platform::Component, public framework::ImageAvailable {
 public:
     // The cell's square, the letter, the decorations of opened (fixEffect)

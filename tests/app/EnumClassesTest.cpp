@@ -1,0 +1,56 @@
+// The enum classes of the layers above the framework keep the rules of every
+// enum class, and the page types that lower layers name by text exist.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogue/AppSettings.hpp"
+#include "framework/Const.hpp"
+#include "framework/LaunchType.hpp"
+#include "shell/VPT.hpp"
+#include "userdata/DayOfTheWeek.hpp"
+
+namespace {
+
+template <class T>
+class UpperEnumClass : public ::testing::Test {};
+using UpperEnumClasses = ::testing::Types<shell::VPT, userdata::DayOfTheWeek>;
+TYPED_TEST_SUITE(UpperEnumClass, UpperEnumClasses);
+
+TYPED_TEST(UpperEnumClass, OrdinalsAreListPositionsAndNamesFindTheirValue) {
+    const auto& values = TypeParam::values();
+    ASSERT_FALSE(values.empty());
+    std::set<std::string> names;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const TypeParam* v = values[i];
+        ASSERT_NE(v, nullptr);
+        EXPECT_TRUE(v->isValue());
+        EXPECT_EQ(v->ordinal(), static_cast<int>(i));
+        EXPECT_FALSE(v->name().empty());
+        EXPECT_EQ(TypeParam::valueOf(v->name()), v);
+        names.emplace(v->name());
+    }
+    EXPECT_EQ(names.size(), values.size()) << "names are distinct";
+}
+
+TEST(EnumClasses, TheDaysOfTheWeekRunFromSundayWithTheirCodes) {
+    std::vector<std::string> names;
+    for (const auto* day : userdata::DayOfTheWeek::values()) {
+        names.emplace_back(day->name());
+        EXPECT_EQ(day->code, std::to_string(day->ordinal())) << day->name();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY",
+                                               "FRIDAY", "SATURDAY"}));
+}
+
+TEST(EnumClasses, ThePagesNamedBelowTheShellArePageTypes) {
+    EXPECT_EQ(shell::VPT::valueOf(framework::LaunchType::NORMAL.startingPage), &shell::VPT::TITLE);
+    EXPECT_EQ(shell::VPT::valueOf(framework::LaunchType::NORMAL.fightJumpPage), &shell::VPT::TITLE);
+    EXPECT_EQ(shell::VPT::valueOf(framework::Const::LAUNCH_TYPE->startingPage), &shell::VPT::TITLE);
+    EXPECT_EQ(shell::VPT::valueOf(catalogue::AppSettings::goStageVPT), &shell::VPT::APP_STAGE_CATEGORY_SEL);
+}
+
+}  // namespace
