@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
 #include "catalogue/AppSettings.hpp"
 #include "framework/Const.hpp"
+#include "framework/EnumClassRules.hpp"
 #include "framework/LaunchType.hpp"
 #include "shell/VPT.hpp"
 #include "userdata/DayOfTheWeek.hpp"
@@ -21,19 +21,7 @@ using UpperEnumClasses = ::testing::Types<shell::VPT, userdata::DayOfTheWeek>;
 TYPED_TEST_SUITE(UpperEnumClass, UpperEnumClasses);
 
 TYPED_TEST(UpperEnumClass, OrdinalsAreListPositionsAndNamesFindTheirValue) {
-    const auto& values = TypeParam::values();
-    ASSERT_FALSE(values.empty());
-    std::set<std::string> names;
-    for (size_t i = 0; i < values.size(); ++i) {
-        const TypeParam* v = values[i];
-        ASSERT_NE(v, nullptr);
-        EXPECT_TRUE(v->isValue());
-        EXPECT_EQ(v->ordinal(), static_cast<int>(i));
-        EXPECT_FALSE(v->name().empty());
-        EXPECT_EQ(TypeParam::valueOf(v->name()), v);
-        names.emplace(v->name());
-    }
-    EXPECT_EQ(names.size(), values.size()) << "names are distinct";
+    fwtest::expectEnumClassRules<TypeParam>();
 }
 
 TEST(EnumClasses, TheDaysOfTheWeekRunFromSundayWithTheirCodes) {

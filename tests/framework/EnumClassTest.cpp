@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/EarlyEnumUse.hpp"
+#include "framework/EnumClassRules.hpp"
 #include "framework/Exceptions.hpp"
 #include "framework/LaunchType.hpp"
 #include "framework/Locale.hpp"
@@ -125,19 +126,7 @@ using EnumClasses = ::testing::Types<Locale, framework::OsType, framework::Launc
 TYPED_TEST_SUITE(EveryEnumClass, EnumClasses);
 
 TYPED_TEST(EveryEnumClass, OrdinalsAreListPositionsAndNamesFindTheirValue) {
-    const auto& values = TypeParam::values();
-    ASSERT_FALSE(values.empty());
-    std::set<std::string> names;
-    for (size_t i = 0; i < values.size(); ++i) {
-        const TypeParam* v = values[i];
-        ASSERT_NE(v, nullptr);
-        EXPECT_TRUE(v->isValue());
-        EXPECT_EQ(v->ordinal(), static_cast<int>(i));
-        EXPECT_FALSE(v->name().empty());
-        EXPECT_EQ(TypeParam::valueOf(v->name()), v);
-        names.emplace(v->name());
-    }
-    EXPECT_EQ(names.size(), values.size()) << "names are distinct";
+    fwtest::expectEnumClassRules<TypeParam>();
 }
 
 TEST(EnumClass, DeclarationOrderAndDataOfTheRealClasses) {
