@@ -2,8 +2,8 @@
 // The list-item factory's operations for the rows of the stage pages: each
 // copies its template, held by the factory (shell::PrefabManager), under a
 // parent at an anchored position and binds it, guarded (see
-// PrefabManager::copyRow). Each row builds its own template; the app puts them
-// in the factory.
+// PrefabManager::copyRow). Each row builds its own template; the app, or the
+// page that installs the row's list, puts it in the factory.
 
 #include <functional>
 #include <memory>

@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kReviewQuestionAt = 8;
 
-std::shared_ptr<User> userOf(ShellRequests& vm) {
-    return vm.user();
+std::shared_ptr<User> userOf(ShellRequests& shell) {
+    return shell.user();
 }
 
 }  // namespace
@@ -45,41 +45,41 @@ Task AdsenseType::noop() {
     co_return;
 }
 
-Task AdsenseType::rewardItem(ShellRequests& vm) {
-    GoogleAds* ads = vm.googleAds();
+Task AdsenseType::rewardItem(ShellRequests& shell) {
+    GoogleAds* ads = shell.googleAds();
     if (!ads) co_return;
     ads->RequestRewardItem();
     Task show = ads->showRewardItem();
     co_await show;
 }
 
-Task AdsenseType::interstitialNeeded(ShellRequests& vm) {
-    GoogleAds* ads = vm.googleAds();
+Task AdsenseType::interstitialNeeded(ShellRequests& shell) {
+    GoogleAds* ads = shell.googleAds();
     if (!ads) co_return;
     ads->RequestInterStitial();
     Task show = ads->showInterStitial();
     co_await show;
 }
 
-Task AdsenseType::interstitialRoutine(ShellRequests& vm) {
-    auto user = userOf(vm);
+Task AdsenseType::interstitialRoutine(ShellRequests& shell) {
+    auto user = userOf(shell);
     if (!user) co_return;
     const int count = ++user->history.routineAdsCount;
     if (skipRule(count)) co_return;
-    Task needed = interstitialNeeded(vm);
+    Task needed = interstitialNeeded(shell);
     co_await needed;
 }
 
-Task AdsenseType::interstitialPositive(ShellRequests& vm) {
-    auto user = userOf(vm);
+Task AdsenseType::interstitialPositive(ShellRequests& shell) {
+    auto user = userOf(shell);
     if (!user) co_return;
     const int count = ++user->history.positiveAdsCount;
     if (count == kReviewQuestionAt) {
-        vm.openPreReviewWindowDialog();
+        shell.openPreReviewWindowDialog();
         co_return;
     }
     if (skipRule(count)) co_return;
-    Task needed = interstitialNeeded(vm);
+    Task needed = interstitialNeeded(shell);
     co_await needed;
 }
 

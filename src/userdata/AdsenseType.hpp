@@ -22,7 +22,7 @@ public:
 
     int priority;
     // The work of the kind; the task ends once the ad has been shown (or skipped).
-    platform::Task (*action)(ShellRequests& vm);
+    platform::Task (*action)(ShellRequests& shell);
 
     // The ad rule: whether the list holds the counter's position, counter mod
     // modulus (with the counter's sign), or the counter itself for modulus 0.
@@ -39,10 +39,10 @@ private:
     friend framework::VelmoraEnum<AdsenseType>;
     constexpr AdsenseType(std::string_view name, int priority, platform::Task (*action)(ShellRequests&))
         : VelmoraEnum(name), priority(priority), action(action) {}
-    static platform::Task rewardItem(ShellRequests& vm);
-    static platform::Task interstitialNeeded(ShellRequests& vm);
-    static platform::Task interstitialRoutine(ShellRequests& vm);
-    static platform::Task interstitialPositive(ShellRequests& vm);
+    static platform::Task rewardItem(ShellRequests& shell);
+    static platform::Task interstitialNeeded(ShellRequests& shell);
+    static platform::Task interstitialRoutine(ShellRequests& shell);
+    static platform::Task interstitialPositive(ShellRequests& shell);
 };
 VELMORA_VALUE(AdsenseType, MOVIE_REWORD_ITEM, 100, &AdsenseType::rewardItem);
 VELMORA_VALUE(AdsenseType, MOVIE_INTERSTITIALAD_NEEDED, 80, &AdsenseType::interstitialNeeded);

@@ -109,19 +109,19 @@ void GoogleAds::HandleUserEarnedReward() {
 }
 
 void GoogleAds::HandleRewardAdFailedToLoad() {
-    ShellRequests* vm = viewParam.get();
+    ShellRequests* shell = viewParam.get();
     auto* reachability = scene().service<platform::Reachability>();
     const bool online = reachability && reachability->reachable();
     if (!online) {
-        if (vm)
-            vm->openNetworkNgDialog(
+        if (shell)
+            shell->openNetworkNgDialog(
                 framework::Lstrings::en("広告が表示できませんでした。<br>ネットワーク状況をご確認ください。",
                                         "Ads loading failed. <br> Please check the networking state")
                     .toString());
         return;
     }
-    if (vm)
-        vm->openNetworkNgDialog(
+    if (shell)
+        shell->openNetworkNgDialog(
             framework::Lstrings::en("広告が読み込めませんでした。解答を表示いたします。", "").toString());
     HandleUserEarnedReward();
 }

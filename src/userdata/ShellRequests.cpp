@@ -7,10 +7,11 @@ namespace userdata {
 
 ShellRequests* shellRequestsOf(const framework::QodSystem* qod) {
     if (!qod) return nullptr;
-    if (SaveManager* saves = qod->saveManager.get())
-        if (ShellRequests* shell = saves->viewParam.get()) return shell;
     // The view parameters' own type is the shell's; reach them as requests.
-    return platform::InterfaceRef<ShellRequests>::of(qod->viewParam.object()).get();
+    if (ShellRequests* shell = platform::InterfaceRef<ShellRequests>::of(qod->viewParam.object()).get())
+        return shell;
+    SaveManager* saves = qod->saveManager.get();
+    return saves ? saves->viewParam.get() : nullptr;
 }
 
 }  // namespace userdata

@@ -61,8 +61,8 @@ protected:
     ~ShellRequests() = default;
 };
 
-// The shell's requests of the system root's scene: its save manager's view
-// parameters, else its own view parameters; null without either.
+// The shell's requests of the system root's scene: its view parameters, else
+// its save manager's; null without either.
 ShellRequests* shellRequestsOf(const framework::QodSystem* qod);
 
 }  // namespace userdata

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/StageFixtures.hpp"
+#include "catalogue/CwGeneratorFixture.hpp"
 
 #include <set>
 #include <string>
@@ -30,6 +30,8 @@ using Outcome = CwAdminTool::Outcome;
 using Strings = std::vector<std::string>;
 
 namespace {
+
+using gentest::CwGeneratorTest;
 
 Strings patternTexts(const std::vector<CwLinePattern>& patterns) {
     Strings out;
@@ -124,61 +126,6 @@ TEST(CwPlacement, AWordFitsAtTheLeftmostPlaceThatMeetsALetterAndNoSideCell) {
 }
 
 // A scene with the generator, driven frame by frame.
-class CwGeneratorTest : public stagetest::StageModelTest {
-protected:
-    void SetUp() override {
-        tool = &scene.createObject("tool").addComponent<CwAdminTool>();
-        tool->createdCountText = [this](const std::string& t) { texts.push_back(t); };
-        scene.finishBuild();
-    }
-
-    std::shared_ptr<CwStageCategory> categoryOf(const Strings& words) {
-        auto c = stagetest::cwCategory("gen", T::joining(words, ";"));
-        return c;
-    }
-    // Runs createQ to its end; false when it has not ended within the frames.
-    bool generate(const std::shared_ptr<CwStageCategory>& category, int qnum,
-                  const AppCategoryLevelType* level = &AppCategoryLevelType::NORMAL,
-                  int frameLimit = 100000) {
-        platform::Task task = tool->createQ(category, qnum, level);
-        platform::TaskHandle h = tool->startTask(std::move(task));
-        for (frames = 0; h.running() && frames < frameLimit; ++frames) driver.step();
-        return !h.running();
-    }
-    // Every stage from `from` on is a sound grid of the category's words.
-    void expectSoundStages(const std::shared_ptr<CwStageCategory>& category, size_t from = 0) {
-        std::vector<float> rates;
-        for (size_t i = from; i < category->stages->size(); ++i) {
-            auto stage = std::dynamic_pointer_cast<CwStage>(category->stages->at(i));
-            ASSERT_NE(stage, nullptr);
-            SCOPED_TRACE(stage->toEscapedLineString());
-            EXPECT_EQ(stage->memberKey, T::format("{0:00}", static_cast<int>(i) + 1));
-            auto again = Tamvoks::toStage(stage->toEscapedLineString(), category);
-            ASSERT_NE(again, nullptr) << "the line reads back";
-            const auto& cells = *stage->wordFrames();
-            std::set<std::pair<int, int>> positions;
-            for (const auto& c : cells) {
-                EXPECT_TRUE(positions.insert({c->x, c->y}).second) << "one cell per position";
-                EXPECT_EQ(platform::utf8ToU32(c->goalWord).size(), 1u);
-            }
-            EXPECT_GT(stage->crossWordGroupCount, 2);
-            EXPECT_TRUE(CwExtentions::wordExistsCheck(cells, category.get())) << "every run is a word";
-            EXPECT_EQ(stage->category.lock(), category);
-            if (i > 0) {
-                EXPECT_EQ(stage->availableFrom.back(), category->stages->at(i - 1));
-            }
-            rates.push_back(CwExtentions::openRate(cells));
-        }
-        EXPECT_TRUE(std::is_sorted(rates.rbegin(), rates.rend())) << "the most open first";
-    }
-
-    platform::FakeClock clock;
-    platform::Scene scene{&clock};
-    platform::HeadlessDriver driver{scene, &clock};
-    CwAdminTool* tool = nullptr;
-    Strings texts;
-    int frames = 0;
-};
 
 TEST_F(CwGeneratorTest, TheCountryWordsMakeTenSoundStagesAtEveryLevel) {
     const Strings words = AppSettings::builtInWords().get("official_country");
@@ -277,19 +224,29 @@ TEST_F(CwGeneratorTest, InOpenModeTheWidgetShowsEachStepAndIsBoundAtTheEndOfEach
     // which a bind switches on).
     struct Recorder : platform::Component, CwFieldView {
         int binds = 0, selections = 0;
+        std::vector<std::string> calls;
         std::shared_ptr<CwField> cwField;
         void bind(shell::VelmoraPage*, std::shared_ptr<CwField> f) override {
             ++binds;
+            calls.push_back("bind");
             cwField = std::move(f);
-            setShown(true);
+            gameObject().setActive(true);
         }
-        void selectCell(int, int) override { ++selections; }
-        void setShown(bool shown) override { gameObject().setActive(shown); }
+        void selectCell(int, int) override {
+            ++selections;
+            calls.push_back("select");
+        }
+        void setShown(bool shown) override {
+            calls.push_back(shown ? "show" : "hide");
+            gameObject().setActive(shown);
+        }
     };
     auto& widget = scene.createObject("grid").addComponent<Recorder>();
     tool->cwFieldPrefab = &widget;
     auto category = categoryOf(AppSettings::builtInWords().get("official_country"));
     ASSERT_TRUE(generate(category, 2));
+    ASSERT_FALSE(widget.calls.empty());
+    EXPECT_EQ(widget.calls.front(), "hide") << "the widget is switched off as the run starts";
     EXPECT_EQ(widget.binds, tool->lastRun().gridsBuilt) << "once per grid when not in open mode";
     EXPECT_EQ(widget.selections, 0);
     ASSERT_NE(widget.cwField, nullptr);

@@ -6,6 +6,7 @@
 #include "framework/Const.hpp"
 #include "shell/ShellFixture.hpp"
 #include "userdata/AdsenseType.hpp"
+#include "userdata/SaveManager.hpp"
 #include "userdata/ShellRequests.hpp"
 
 namespace {
@@ -164,6 +165,9 @@ TEST_F(ViewParamTest, TheUserDatasRequestsReachTheViewManager) {
     vp->rewardEarnedAction = [&rewards] { ++rewards; };
     requests.rewardEarned();
     EXPECT_EQ(rewards, 1);
+    auto& saves = scene.createObject("SaveManager").addComponent<userdata::SaveManager>();
+    vm->saveManager = &saves;
+    EXPECT_EQ(requests.saveManager(), &saves) << "the view manager's";
 
     // Without a view manager the counters are absent and the dialogs stay shut.
     vp->viewManager = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actionkit/QodImageFP.hpp"
 #include "framework/TreeLoaderExt.hpp"
 #include "userdata/Identity.hpp"
 #include "userdata/RemoteProperty.hpp"
@@ -56,6 +57,13 @@ TEST_F(RemotePropertyTest, EachParseRule) {
     EXPECT_EQ(RP::incrementalGcNanosec, 18446744073709551615ull);
     EXPECT_EQ(RP::skillLearnRate, -3);
     EXPECT_EQ(RP::threadSleepMin, 0) << "a line with \"==>\" twice is dropped";
+}
+
+TEST_F(RemotePropertyTest, TheLaunchModeIsTheOneTheImageSheetsRead) {
+    SaveManager::applyRemoteProperties("LAUNCH_MODE==>one_texture");
+    EXPECT_EQ(actionkit::QodImageFP::launchMode, "one_texture");
+    RP::reset();
+    EXPECT_EQ(actionkit::QodImageFP::launchMode, "");
 }
 
 TEST_F(RemotePropertyTest, NotFoundOrEmptyChangesNothing) {
