@@ -85,8 +85,8 @@ TEST(Script, ParsesEachKindOfStep) {
 }
 
 TEST(Script, BadStepsNameTheirLine) {
-    for (const char* bad : {"jump 3", "key", "key nosuchkey", "wait", "wait -1", "wait x", "tap", "type",
-                            "screenshot", "expect"}) {
+    for (const char* bad : {"jump 3", "key", "key nosuchkey", "key f4294967297", "wait", "wait -1", "wait x",
+                            "tap", "type", "screenshot", "expect"}) {
         auto r = parseScript(std::string("wait 1\n") + bad + "\n");
         ASSERT_TRUE(std::holds_alternative<ScriptError>(r)) << bad;
         EXPECT_NE(std::get<ScriptError>(r).message.find("line 2"), std::string::npos) << bad;

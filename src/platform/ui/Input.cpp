@@ -36,7 +36,8 @@ std::optional<Key> keyFromName(std::string_view name) {
         if (auto p = kDigits.find(n[0]); p != std::string::npos)
             return static_cast<Key>(static_cast<int>(Key::Num0) + static_cast<int>(p));
     }
-    if (n.size() >= 2 && n[0] == 'f') {
+    // "f1" to "f12": at most two digits, so a long number cannot wrap into range.
+    if (n.size() >= 2 && n.size() <= 3 && n[0] == 'f') {
         int f = 0;
         for (size_t i = 1; i < n.size(); ++i) {
             if (!std::isdigit(static_cast<unsigned char>(n[i]))) return std::nullopt;
