@@ -99,6 +99,7 @@ int run(int argc, char** argv) {
         std::fputs(usage().c_str(), stdout);
         return 0;
     }
+    Log::setConsoleLevel(opts.verbose ? LogType::Log : LogType::Error);
 
     std::vector<ScriptStep> steps;
     if (opts.script) {

@@ -27,6 +27,7 @@ std::string usage() {
            "  --link URL          open the app as if through this link\n"
            "  --server URL        the web API's app root (default http://127.0.0.1:8931/wp/wp-json/cw/)\n"
            "  --web-root URL      the web root (default: beside the app root, .../web/wp-json/cw/)\n"
+           "  --verbose           print every log line on stderr (by default only errors)\n"
            "  --help              show this text\n";
 }
 
@@ -42,6 +43,8 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& a
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

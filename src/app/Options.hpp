@@ -19,6 +19,8 @@ struct Options {
     std::optional<std::string> link;     // the link that opened the app
     std::optional<std::string> server;   // the web API's app root
     std::optional<std::string> webRoot;  // the web root (else derived from the app root)
+    // Every log line on stderr; by default only errors.
+    bool verbose = false;
     bool help = false;
 };
 

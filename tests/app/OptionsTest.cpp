@@ -10,8 +10,9 @@ using namespace app;
 namespace {
 
 TEST(Options, ParsesEveryFlag) {
-    auto r = parseOptions({"--headless", "--frames", "5", "--screenshot", "out.png", "--script", "s.txt",
-                           "--lang", "en", "--data-dir", "/tmp/d", "--link", "crossword:code=1"});
+    auto r =
+        parseOptions({"--headless", "--frames", "5", "--screenshot", "out.png", "--script", "s.txt", "--lang",
+                      "en", "--data-dir", "/tmp/d", "--link", "crossword:code=1", "--verbose"});
     ASSERT_TRUE(std::holds_alternative<Options>(r));
     const Options& o = std::get<Options>(r);
     EXPECT_TRUE(o.headless);
@@ -21,6 +22,8 @@ TEST(Options, ParsesEveryFlag) {
     EXPECT_EQ(o.lang, "en");
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/d"));
     EXPECT_EQ(o.link, "crossword:code=1");
+    EXPECT_TRUE(o.verbose);
+    EXPECT_FALSE(std::get<Options>(parseOptions({})).verbose) << "errors only by default";
 }
 
 TEST(Options, RejectsBadInputWithAMessage) {

@@ -27,8 +27,8 @@ void Log::write(std::string_view message, LogType type) {
     std::lock_guard lock(s.mutex);
     std::string text(message);
     for (LogCapture* c : s.captures) c->lines_.push_back(text);
-    if (!s.enabled) return;
     if (s.consoleLevel && type >= *s.consoleLevel) std::fprintf(stderr, "%s\n", text.c_str());
+    if (!s.enabled) return;
     // A listener may add or remove listeners; walk a copy.
     auto listeners = s.listeners;
     for (auto& [id, l] : listeners) l(text, std::string(), type);

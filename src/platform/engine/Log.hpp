@@ -1,7 +1,9 @@
 #pragma once
 // The engine log: one process-wide log with an off switch and listeners.
-// While the log is switched off, listeners and the console see nothing, but a
-// LogCapture (for tests) still records every line.
+// While the log is switched off, listeners see nothing, but a LogCapture (for
+// tests) still records every line. The console (stderr) is the desktop's own
+// view: it prints the lines of its level whether or not the log is switched
+// off.
 
 #include <functional>
 #include <optional>
@@ -28,8 +30,8 @@ public:
     static int addListener(Listener listener);
     static void removeListener(int id);
 
-    // Where enabled lines of at least this type are printed (stderr); Exception
-    // and above by default, nothing when set to none.
+    // Lines of at least this type are printed on stderr; Exception and above
+    // by default, nothing when set to none.
     static void setConsoleLevel(std::optional<LogType> minimum);
 };
 

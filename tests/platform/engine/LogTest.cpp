@@ -29,6 +29,23 @@ TEST(Log, ListenersHearOnlyWhileOnButTheCaptureHearsAll) {
     EXPECT_EQ(capture.lines(), (std::vector<std::string>{"one", "two", "three", "four"}));
 }
 
+TEST(Log, TheConsolePrintsItsLevelAndAboveWhetherOrNotTheLogIsOn) {
+    Log::setConsoleLevel(LogType::Error);
+    testing::internal::CaptureStderr();
+    Log::write("plain");
+    Log::warning("careful");
+    Log::error("broken");
+    Log::setEnabled(false);
+    Log::error("still broken");
+    Log::write("quiet");
+    Log::setEnabled(true);
+    Log::setConsoleLevel(std::nullopt);
+    Log::error("unprinted");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    Log::setConsoleLevel(LogType::Exception);
+    EXPECT_EQ(printed, "broken\nstill broken\n");
+}
+
 TEST(Log, AListenerMayRemoveItselfWhileCalled) {
     int calls = 0, id = 0;
     id = Log::addListener([&](const std::string&, const std::string&, LogType) {
