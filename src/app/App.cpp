@@ -15,17 +15,20 @@
 #include "app/Options.hpp"
 #include "app/ScriptRunner.hpp"
 #include "framework/Const.hpp"
+#include "framework/Locale.hpp"
 #include "framework/QodSystem.hpp"
 #include "platform/engine/Clock.hpp"
 #include "platform/engine/HeadlessDriver.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/render/MessageBox.hpp"
 #include "platform/render/SdlRenderer.hpp"
 #include "platform/render/TtfFontService.hpp"
 #include "platform/render/Window.hpp"
 #include "platform/services/AssetStore.hpp"
 #include "platform/services/AudioDevice.hpp"
 #include "platform/services/CurlHttpClient.hpp"
+#include "platform/services/DataDirLock.hpp"
 #include "platform/services/ImageCodec.hpp"
 #include "platform/services/Random.hpp"
 #include "platform/services/SdlClipboard.hpp"
@@ -111,8 +114,31 @@ int run(int argc, char** argv) {
         steps = std::get<std::vector<ScriptStep>>(std::move(script));
     }
 
+    // The player's language for what is said before the game's texts are up.
+    DetectedLanguage language = detectSystemLanguage();
+    if (opts.lang)
+        language.language = *opts.lang == "ja" ? SystemLanguage::Japanese : SystemLanguage::English;
+    const bool japanese = framework::Locales::locale(language.language) == &framework::Locale::JA;
+
     try {
         SdlSession sdl;
+        // One process per data directory, before anything of it is read: a
+        // second window would write its stale record over the first one's.
+        std::optional<DataDirLock> dataLock;
+        std::string lockError;
+        switch (DataDirLock::acquire(opts.dataDir, dataLock, lockError)) {
+            case DataDirLock::Outcome::Locked:
+                break;
+            case DataDirLock::Outcome::HeldElsewhere: {
+                const std::string message =
+                    japanese ? "すでに起動しています。" : "The game is already running.";
+                std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+                if (!opts.headless) showMessageBox("Crossword", message);
+                return 0;
+            }
+            case DataDirLock::Outcome::Failed:
+                return fatal(lockError);
+        }
         FakeClock fakeClock;
         SystemClock systemClock;
         Clock& realClock = opts.headless ? static_cast<Clock&>(fakeClock) : systemClock;
@@ -157,9 +183,6 @@ int run(int argc, char** argv) {
         FrameCapture capture;
         DataPaths dataPaths{opts.dataDir};
         Random random;
-        DetectedLanguage language = detectSystemLanguage();
-        if (opts.lang)
-            language.language = *opts.lang == "ja" ? SystemLanguage::Japanese : SystemLanguage::English;
         framework::Const::setSystemLanguage(language.language);
         framework::DeepLink openingLink{opts.link};
 

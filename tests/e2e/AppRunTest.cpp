@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "AppProcess.hpp"
+#include "platform/services/DataDirLock.hpp"
 #include "platform/services/ImageCodec.hpp"
 
 using e2e::runApp;
@@ -57,8 +58,8 @@ TEST(AppRun, NoDisplayWithoutHeadlessIsAOneLineError) {
 
 TEST(AppRun, ScriptStepsRunAndAFailingOneStopsTheRun) {
     auto dir = e2e::scratch("script");
-    std::ofstream(dir / "ok.txt") << "wait 2\nwaitfor logo 1\nscreenshot "
-                                  << (dir / "step.png").string() << "\n";
+    std::ofstream(dir / "ok.txt") << "wait 2\nwaitfor logo 1\nscreenshot " << (dir / "step.png").string()
+                                  << "\n";
     std::ofstream(dir / "bad.txt") << "wait 1\nwaitfor NoSuchNode 3\nwait 100\n";
     std::ofstream(dir / "broken.txt") << "wait 1\nfly away\n";
     auto data = (dir / "data").string();
@@ -87,6 +88,26 @@ TEST(AppRun, UnusableDataDirectoryIsAClearError) {
     auto o = runApp({"--headless", "--frames", "1", "--data-dir", (dir / "file" / "sub").string()});
     EXPECT_EQ(o.exitCode, 1);
     EXPECT_NE(o.err.find("file"), std::string::npos) << o.err;
+}
+
+TEST(AppRun, ASecondStartOnALockedDataDirectorySaysSoAndTouchesNothing) {
+    auto dir = e2e::scratch("locked");
+    const auto data = dir / "data";
+    std::optional<platform::DataDirLock> held;
+    std::string error;
+    ASSERT_EQ(platform::DataDirLock::acquire(data, held, error), platform::DataDirLock::Outcome::Locked)
+        << error;
+    for (const auto& [lang, message] :
+         {std::pair{"ja", "すでに起動しています。"}, std::pair{"en", "The game is already running."}}) {
+        auto o = runApp({"--headless", "--frames", "5", "--lang", lang, "--data-dir", data.string()});
+        EXPECT_EQ(o.exitCode, 0) << o.err;
+        EXPECT_NE(o.err.find(message), std::string::npos) << o.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data / "settings.sqlite3")) << "the record is not touched";
+    held.reset();
+    auto free = runApp({"--headless", "--frames", "5", "--data-dir", data.string()});
+    EXPECT_EQ(free.exitCode, 0) << free.err;
+    EXPECT_TRUE(std::filesystem::exists(data / "settings.sqlite3")) << "once free, the app starts";
 }
 
 }  // namespace
