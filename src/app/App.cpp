@@ -30,6 +30,7 @@
 #include "platform/services/CurlHttpClient.hpp"
 #include "platform/services/DataDirLock.hpp"
 #include "platform/services/ImageCodec.hpp"
+#include "platform/services/QuitSignals.hpp"
 #include "platform/services/Random.hpp"
 #include "platform/services/SdlClipboard.hpp"
 #include "platform/services/SocialShare.hpp"
@@ -41,6 +42,7 @@
 #include "platform/ui/UiTree.hpp"
 #include "userdata/AppConfiguration.hpp"
 #include "userdata/RemoteProperty.hpp"
+#include "userdata/SaveManager.hpp"
 #include "userdata/ServerRoots.hpp"
 
 namespace app {
@@ -82,6 +84,25 @@ public:
 private:
     std::optional<std::filesystem::path> pending_;
 };
+
+// The save of a quitting app (window closed, a quit signal, the end of the
+// frames or of the script): a server save under way gets up to two seconds in
+// all to finish its posts, then the device save runs. A quit after the user
+// was deleted saves nothing.
+template <class StepFrame>
+void runQuitSave(const AppScene& built, StepFrame&& stepFrame) {
+    userdata::SaveManager* save = built.saveManager;
+    if (!save || save->quitWithoutSave) return;
+    using Steady = std::chrono::steady_clock;
+    const auto start = Steady::now();
+    static constexpr auto kServerWait = std::chrono::seconds(2);
+    // The device save takes a few frames; the bound only guards against a hang.
+    static constexpr auto kGiveUp = std::chrono::seconds(10);
+    TaskHandle task =
+        save->startTask(save->quitSave([start] { return Steady::now() - start >= kServerWait; }));
+    while (task.running() && Steady::now() - start < kGiveUp) stepFrame();
+    if (task.running()) Log::error("the save on quitting did not end");
+}
 
 struct SdlSession {
     SdlSession() { SDL_Init(0); }
@@ -237,19 +258,13 @@ int run(int argc, char** argv) {
             renderer->present();
         });
 
-        buildAppScene(scene);
+        const AppScene built = buildAppScene(scene);
         scene.finishBuild();
 
         bool vsync = !scene.vsync();
         double last = realClock.now();
-        while (!scene.quitRequested()) {
-            if (opts.frames && ran >= *opts.frames) break;
-            if (window && !window->pump(events, renderer->mapping())) break;
-            if (runner) {
-                runner->beforeFrame();
-                if (runner->failure() || runner->finished()) break;
-            }
-            lastFrame = opts.frames && ran + 1 >= *opts.frames;
+        // One frame of the loop: its time step, the scene, then the pacing.
+        auto stepFrame = [&] {
             double delta = HeadlessDriver::kDefaultDelta;
             if (opts.headless) {
                 // Game time runs far ahead of the network headless; a short real
@@ -263,10 +278,6 @@ int run(int argc, char** argv) {
             }
             scene.step(delta);
             ++ran;
-            if (runner) {
-                runner->afterFrame();
-                if (runner->failure()) break;
-            }
             if (window) {
                 if (scene.vsync() != vsync) {
                     vsync = scene.vsync();
@@ -278,16 +289,33 @@ int run(int argc, char** argv) {
                     if (wait > 0) sleeper.sleep(wait);
                 }
             }
-        }
-        if (runner && runner->failure()) {
-            scene.shutdown();
-            return fatal(*runner->failure());
+        };
+        QuitSignals quitSignals;
+        while (!scene.quitRequested() && !quitSignals.requested()) {
+            if (opts.frames && ran >= *opts.frames) break;
+            if (window && !window->pump(events, renderer->mapping())) break;
+            if (runner) {
+                runner->beforeFrame();
+                if (runner->failure() || runner->finished()) break;
+            }
+            lastFrame = opts.frames && ran + 1 >= *opts.frames;
+            stepFrame();
+            if (runner) {
+                runner->afterFrame();
+                if (runner->failure()) break;
+            }
         }
         // Without a frame limit, the screenshot is of the frame drawn last.
         if (opts.screenshot && !lastFrame) {
             auto px = renderer->readPixels();
             if (!px || !ImageCodec::savePng(*px, *opts.screenshot))
                 shotError = "cannot write the screenshot " + opts.screenshot->string();
+        }
+        lastFrame = false;
+        runQuitSave(built, stepFrame);
+        if (runner && runner->failure()) {
+            scene.shutdown();
+            return fatal(*runner->failure());
         }
         scene.shutdown();
         if (shotError) return fatal(*shotError);

@@ -209,7 +209,17 @@ public:
     platform::Ref<framework::QodSystem> QOD;
     // The page shell's cross-page state, as what the saves ask of the shell.
     platform::InterfaceRef<ShellRequests> viewParam;
+    // Server saves (with their device save) under way.
+    int remoteAndLocalSavesRunning = 0;
+    // Set when the user was deleted and the app quits: nothing may be saved then.
+    bool quitWithoutSave = false;
 
+    // The save of a quitting app: starts the saves asked for and not yet
+    // noticed, waits while a server save is under way, until none is or
+    // timeUp() holds, then runs the device save.
+    platform::Task quitSave(std::function<bool()> timeUp);
+    // Starts a device save or a server save when the view's counter for it moved.
+    void followSaveCounters();
     // The device save every 60 seconds of game time, without the prelude.
     platform::Task scheduledRemoteAndLocalSave();
     // A device save (when the record is loaded and the tutorial over), then the tip index.

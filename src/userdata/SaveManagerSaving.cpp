@@ -30,6 +30,10 @@ void SaveManager::awake() {
 }
 
 void SaveManager::update() {
+    followSaveCounters();
+}
+
+void SaveManager::followSaveCounters() {
     const auto counts = viewParam ? viewParam->saveCounts() : std::nullopt;
     if (!counts) return;
     if (counts->local != localSaveCount) {
@@ -76,7 +80,23 @@ Task SaveManager::remoteSave(std::function<void(bool)> versionOldCallback,
     co_await t;
 }
 
+Task SaveManager::quitSave(std::function<bool()> timeUp) {
+    // A save asked for in the last frame has not been noticed yet.
+    followSaveCounters();
+    co_await platform::waitUntil(
+        [this, timeUp] { return remoteAndLocalSavesRunning == 0 || (timeUp && timeUp()); });
+    Task local = localSave(false);
+    co_await local;
+}
+
 Task SaveManager::remoteAndLocalSaveTask(bool openDialogFlag, std::function<void(SaveOutcome)> outcome) {
+    // Counted while it runs, however it ends (a stopped task included), so a
+    // quitting app knows whether to wait.
+    struct Running {
+        int& count;
+        explicit Running(int& c) : count(c) { ++count; }
+        ~Running() { --count; }
+    } running{remoteAndLocalSavesRunning};
     bool versionOld = false, userIdDuplicate = false;
     SaveOutcome result = SaveOutcome::Skipped;
     Task remote = remoteSave([&](bool v) { versionOld = v; }, [&](bool d) { userIdDuplicate = d; },
@@ -230,6 +250,7 @@ Task SaveManager::userDeleteTask() {
     }
     if (result == ResponseType::OK) {
         if (auto* settings = scene().service<platform::StoredSettings>()) settings->removeAll();
+        quitWithoutSave = true;
         scene().quit();
         co_return;
     }

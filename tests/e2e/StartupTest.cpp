@@ -10,10 +10,9 @@
 #include <string>
 
 #include "AppProcess.hpp"
+#include "AppWithServer.hpp"
+#include "PlayScripts.hpp"
 #include "platform/services/ImageCodec.hpp"
-#include "server/ApiServer.hpp"
-#include "server/DataFolder.hpp"
-#include "server/OfficialCatalogue.hpp"
 
 using e2e::runApp;
 
@@ -60,35 +59,7 @@ std::string firstStartScript(const fs::path& shotDir, const std::string& lang) {
            shot("mainmenu");
 }
 
-class StartupTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = e2e::scratch(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        server::OfficialCatalogue::seed(server::DataFolder(dir / "server"));
-        api = std::make_unique<server::ApiServer>(server::ServerOptions{dir / "server"});
-        api->recordRequests(true);
-        port = api->start();
-    }
-    void TearDown() override { api->stop(); }
-    std::string serverUrl() const { return "http://127.0.0.1:" + std::to_string(port) + "/wp/wp-json/cw/"; }
-    fs::path writeScript(const std::string& name, const std::string& text) {
-        fs::path p = dir / name;
-        std::ofstream(p) << text;
-        return p;
-    }
-    // The id of the last record the server was asked to save.
-    std::string savedUserId() const {
-        std::string id;
-        for (const auto& r : api->received())
-            if (r.endpoint == "save_user_data")
-                if (auto v = r.field("id")) id = *v;
-        return id;
-    }
-
-    fs::path dir;
-    std::unique_ptr<server::ApiServer> api;
-    int port = 0;
-};
+using StartupTest = e2e::AppWithServer;
 
 TEST_F(StartupTest, FirstStartThroughTermsAndNameToTheMainMenuThenTheReturningPlayersTitle) {
     for (std::string lang : {"ja", "en"}) {
@@ -151,47 +122,12 @@ TEST_F(StartupTest, FromTheMainMenuThroughTheCategoryListAndStageSelectToACleare
     auto shot = [&](const std::string& name) {
         return "screenshot " + (shotDir / (name + ".png")).string() + "\n";
     };
-    auto script = writeScript("play.txt",
-                              "waitfor StartButton 1200\n"
-                              "wait 40\n"
-                              "tap StartButton\n"
-                              "waitfor agreement_dialog 120\n"
-                              "wait 10\n"
-                              "tap CloseButton\n"
-                              "waitfor UserNameInput 60\n"
-                              "tap UserNameInput\n"
-                              "type hanako\n"
-                              "tap ConfirmButton\n"
-                              "waitfor CompleteButton 30\n"
-                              "tap CompleteButton\n"
-                              "waitfor RuleButton01 120\n"
-                              "wait 60\n"
-                              "tap RuleButton01\n"
-                              "tap RuleButton02\n"
-                              "tap RuleButton03\n"
-                              "wait 30\n"
-                              "tap StageButton\n"
-                              "waitfor CategoryIconCard 120\n"
-                              "wait 30\n" +
-                                  shot("category-list-e2e") +
-                                  "tap CategoryIconCard\n"
-                                  "waitfor goButton 60\n"
-                                  "wait 20\n" +
-                                  shot("stage-select-e2e") +
-                                  "tap goButton\n"
-                                  "waitfor MenuButton 120\n"
-                                  "wait 30\n"
-                                  // The column word through cell (4, 3): インドネシア fills both open cells.
-                                  "tap 220 168\n"
-                                  "wait 3\n"
-                                  "tap 745 300\n"
-                                  "type indoneshia\n"
-                                  "key return\n"
-                                  "waitfor ShareButton 300\n"
-                                  "wait 10\n" +
-                                  shot("clear-menu-e2e") +
-                                  "tap GoStageButton\n"
-                                  "waitfor CategoryIconCard 120\n");
+    auto script = writeScript("play.txt", e2e::newPlayerToMainMenu() + e2e::mainMenuToCategoryList() +
+                                              shot("category-list-e2e") + e2e::categoryListToStageSelect() +
+                                              shot("stage-select-e2e") + e2e::solveStage01() + "wait 10\n" +
+                                              shot("clear-menu-e2e") +
+                                              "tap GoStageButton\n"
+                                              "waitfor CategoryIconCard 120\n");
     auto o = runApp({"--headless", "--lang", "ja", "--server", serverUrl(), "--data-dir",
                      (dir / "data").string(), "--script", script.string()});
     EXPECT_EQ(o.exitCode, 0) << o.err;

@@ -234,6 +234,47 @@ TEST_F(SavingTest, UnreadableDeviceSaveIsKeptUnderBackupKeys) {
     EXPECT_FALSE(settings.has(std::string(SaveManager::USER_DATA_BACKUP_KEY_PREFIX) + "3"));
 }
 
+TEST_F(SavingTest, TheQuitSaveStartsAnUnnoticedRequestWaitsForItsServerSaveThenWritesTheDevice) {
+    sm->playerdataLoaded = true;
+    user->history.version = 4;
+    setServerVersion(3);
+    user->appHistory.clearedStageIds = {"k.01"};
+    // Asked for in the frame the app quits: no frame update has seen it.
+    shell->remoteAndLocalSaveCount += 1;
+    run(sm->quitSave([] { return false; }));
+    EXPECT_EQ(appEndpoints(), kServerSave) << "the whole server save ran before the quit save ended";
+    EXPECT_EQ(sm->remoteAndLocalSavesRunning, 0);
+    EXPECT_EQ(serverVersion(), "5");
+    EXPECT_EQ(deviceSave().appHistory.clearedStageIds, std::vector<std::string>{"k.01"});
+    EXPECT_EQ(deviceSave().history.version, 5);
+}
+
+TEST_F(SavingTest, TheQuitSaveWritesTheDeviceWhenTheServerTakesTooLong) {
+    sm->playerdataLoaded = true;
+    setServerVersion(3);
+    api->delay("save_user_data", std::chrono::milliseconds(400));
+    user->appHistory.clearedStageIds = {"k.02"};
+    shell->remoteAndLocalSaveCount += 1;
+    bool timeUp = false;
+    TaskHandle quit = sm->startTask(sm->quitSave([&timeUp] { return timeUp; }));
+    ASSERT_TRUE(stepUntil([&] { return sm->remoteAndLocalSavesRunning > 0; }));
+    driver.run(3);
+    EXPECT_TRUE(quit.running()) << "waits while the server save is under way";
+    timeUp = true;
+    ASSERT_TRUE(stepUntil([&] { return !quit.running(); }));
+    EXPECT_EQ(deviceSave().appHistory.clearedStageIds, std::vector<std::string>{"k.02"})
+        << "the device save runs once the time is up";
+    ASSERT_TRUE(stepUntil([&] { return sm->remoteAndLocalSavesRunning == 0; }));
+}
+
+TEST_F(SavingTest, TheQuitSaveKeepsTheSaveConditions) {
+    sm->playerdataLoaded = true;
+    user->history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_00;
+    run(sm->quitSave([] { return false; }));
+    EXPECT_FALSE(settings.has(SaveManager::USER_DATA_SAVE_KEY)) << "nothing before the tutorial's end";
+    EXPECT_TRUE(api->received().empty());
+}
+
 TEST_F(SavingTest, UserDeletionRemovesEverySettingAndEndsTheApp) {
     setServerVersion(3);
     settings.setString(SaveManager::USER_DATA_SAVE_KEY, "x");
@@ -241,6 +282,7 @@ TEST_F(SavingTest, UserDeletionRemovesEverySettingAndEndsTheApp) {
     run(sm->userDeleteTask());
     EXPECT_EQ(settings.size(), 0u);
     EXPECT_TRUE(scene.quitRequested());
+    EXPECT_TRUE(sm->quitWithoutSave) << "the quit after a deletion saves nothing";
     EXPECT_EQ(serverVersion(), "0");
 }
 
