@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -269,7 +270,9 @@ TEST_F(BuiltAppFixture, OutsidePagesOpenInTheBrowserAndTheMakersPagesRedraw) {
         browser.opened.clear();
         const int64_t before = vm->pageUpdateCount;
         const VPT* page = vm->currentPage;
-        (vm->*c.open)();
+        // std::invoke, not vm->*c.open: there GCC's vptr check of the fixture member
+        // vm reads a value it sets only on the virtual-call path, and fails.
+        std::invoke(c.open, *vm);
         ASSERT_EQ(browser.opened.size(), 1u);
         if (c.url.empty())
             EXPECT_TRUE(browser.opened[0].starts_with("https://")) << browser.opened[0];

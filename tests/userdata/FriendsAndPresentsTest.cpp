@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -294,10 +295,12 @@ TEST_F(FriendsTest, RepliesOfTheUnservedAdministratorAndPoolCallsAreRead) {
                    Pool{"search_friend_pool", &SaveManager::searchFriendPool}}) {
         SCOPED_TRACE(p.endpoint);
         std::optional<std::string> got;
-        run((sm->*p.call)([&](std::string r) { got = std::move(r); }));
+        // std::invoke, not sm->*p.call: there GCC's vptr check of the fixture member
+        // sm reads a value it sets only on the virtual-call path, and fails.
+        run(std::invoke(p.call, *sm, [&](std::string r) { got = std::move(r); }));
         EXPECT_EQ(got, "") << "not served";
         api->answer(p.endpoint, "pool\ntext");
-        run((sm->*p.call)([&](std::string r) { got = std::move(r); }));
+        run(std::invoke(p.call, *sm, [&](std::string r) { got = std::move(r); }));
         EXPECT_EQ(got, "pool\ntext");
         EXPECT_EQ(request(p.endpoint).field("id"), kMe);
     }
