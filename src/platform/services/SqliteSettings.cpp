@@ -99,6 +99,7 @@ void SqliteSettings::run(sqlite3_stmt* statement, const char* what) {
 }
 
 std::optional<std::string> SqliteSettings::load(const std::string& key) const {
+    std::lock_guard lock(mutex_);
     sqlite3_stmt* statement = select_.get();
     ResetOnExit reset(statement);
     if (!bindText(statement, 1, key)) fail("cannot read '" + key + "'");
@@ -111,6 +112,7 @@ std::optional<std::string> SqliteSettings::load(const std::string& key) const {
 }
 
 void SqliteSettings::store(const std::string& key, const std::string& value) {
+    std::lock_guard lock(mutex_);
     sqlite3_stmt* statement = upsert_.get();
     if (!bindText(statement, 1, key) || !bindText(statement, 2, value)) {
         sqlite3_clear_bindings(statement);
@@ -120,6 +122,7 @@ void SqliteSettings::store(const std::string& key, const std::string& value) {
 }
 
 void SqliteSettings::erase(const std::string& key) {
+    std::lock_guard lock(mutex_);
     sqlite3_stmt* statement = delete_.get();
     if (!bindText(statement, 1, key)) {
         sqlite3_clear_bindings(statement);
@@ -129,6 +132,7 @@ void SqliteSettings::erase(const std::string& key) {
 }
 
 void SqliteSettings::eraseAll() {
+    std::lock_guard lock(mutex_);
     run(deleteAll_.get(), "cannot remove all settings");
 }
 

@@ -2,10 +2,12 @@
 // Settings in an SQLite file inside the game's data directory. Each write is
 // its own durable transaction, so a crash or power cut leaves every key either
 // at its old or its new value, never half-written.
-// Not thread-safe: use one instance from one thread.
+// Safe to share between threads: every access holds the store's one lock,
+// so a save on a worker thread and a read on the frame never interleave.
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 #include "platform/services/StoredSettings.hpp"
 
@@ -56,6 +58,7 @@ private:
     std::filesystem::path path_;
     std::unique_ptr<sqlite3, CloseDatabase> db_;
     Statement select_, upsert_, delete_, deleteAll_;
+    mutable std::mutex mutex_;
 };
 
 }  // namespace platform
