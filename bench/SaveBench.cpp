@@ -1,7 +1,9 @@
-// Cost of one requested device save of a heavy player's record, step by step: the record to JSON
-// (its hooks re-encode every cached picture to PNG written as decimal text), the cipher, the
-// durable SQLite write, the three end to end, and the read back (decipher, then JSON into a fresh
-// record, whose hook decodes the pictures).
+// Cost of one requested device save of a heavy player's record. The frame's share (the write hooks
+// and the copy handed to the saves' thread) and the whole save's wall time, with the pictures'
+// PNG kept and with every picture changed since its last save (encoded again on the saves' thread);
+// then step by step: the record to JSON (the pictures written as the decimal text of their PNG),
+// the cipher, the durable SQLite write, the three end to end, and the read back (decipher, then
+// JSON into a fresh record, whose hook decodes the pictures).
 //
 // The record: 50 cached categories of 20 stages each (words text of about 400 characters) with a
 // 128x128 RGBA picture each, all 1,000 stages cleared, 200 suspended plays, 100 best-time plays
@@ -32,6 +34,8 @@
 #include "platform/services/ImageCodec.hpp"
 #include "platform/services/SqliteSettings.hpp"
 #include "userdata/AppConfiguration.hpp"
+#include "userdata/SaveManager.hpp"
+#include "userdata/SaveWriter.hpp"
 #include "userdata/User.hpp"
 
 namespace {
@@ -186,6 +190,52 @@ void sizes(benchmark::State& state, bool withCipher) {
     if (withCipher) state.counters["cipher_bytes"] = static_cast<double>(fixture->cipher.size());
 }
 
+// Every picture changed since it was last encoded, as after a download of JPEG pictures.
+void changePictures() {
+    for (const auto& [key, texture] : fixture->user->localOnlySave->textureMap)
+        texture->setPixel(0, 0, texture->pixel(0, 0));
+}
+
+// What the frame that asks for a device save spends on it; the writing is waited for untimed.
+void BM_SaveFrameSide(benchmark::State& state) {
+    const bool changed = state.range(0) != 0;
+    userdata::SaveWriter writer;
+    for (auto _ : state) {
+        if (changed) {
+            state.PauseTiming();
+            changePictures();
+            state.ResumeTiming();
+        }
+        auto ticket = writer.storeRecord(userdata::SaveManager::writableCopyOf(*fixture->user, false),
+                                         fixture->settings.get(), kUserDataKey, fixture->password);
+        state.PauseTiming();
+        writer.waitIdle();
+        if (!ticket->result().ok) state.SkipWithError(ticket->result().error.c_str());
+        state.ResumeTiming();
+    }
+    state.SetLabel(changed ? "pictures changed" : "pictures kept");
+}
+BENCHMARK(BM_SaveFrameSide)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The whole device save, from the frame's request until the record is stored.
+void BM_SaveWallTime(benchmark::State& state) {
+    const bool changed = state.range(0) != 0;
+    userdata::SaveWriter writer;
+    for (auto _ : state) {
+        if (changed) {
+            state.PauseTiming();
+            changePictures();
+            state.ResumeTiming();
+        }
+        auto ticket = writer.storeRecord(userdata::SaveManager::writableCopyOf(*fixture->user, false),
+                                         fixture->settings.get(), kUserDataKey, fixture->password);
+        writer.waitIdle();
+        if (!ticket->result().ok) state.SkipWithError(ticket->result().error.c_str());
+    }
+    state.SetLabel(changed ? "pictures changed" : "pictures kept");
+}
+BENCHMARK(BM_SaveWallTime)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_Json(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(fixture->json = framework::toJson(*fixture->user));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fixture->json.size()));
@@ -193,7 +243,8 @@ void BM_Json(benchmark::State& state) {
 }
 BENCHMARK(BM_Json)->Unit(benchmark::kMillisecond);
 
-// The pictures' share of the JSON step and of the read: PNG alone, without the decimal text.
+// Encoding the pictures to PNG and back, without the decimal text: what pictures changed since
+// their last save cost the saves' thread, and what reading costs.
 void BM_PicturesToPng(benchmark::State& state) {
     for (auto _ : state)
         for (const auto& [key, texture] : fixture->user->localOnlySave->textureMap)

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "app/ScriptRunner.hpp"
 #include "framework/Const.hpp"
 #include "framework/Locale.hpp"
+#include "framework/Lstring.hpp"
 #include "framework/QodSystem.hpp"
 #include "platform/engine/Clock.hpp"
 #include "platform/engine/HeadlessDriver.hpp"
@@ -40,6 +42,7 @@
 #include "platform/services/SystemReachability.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/UiTree.hpp"
+#include "shell/ViewManager.hpp"
 #include "userdata/AppConfiguration.hpp"
 #include "userdata/RemoteProperty.hpp"
 #include "userdata/SaveManager.hpp"
@@ -109,6 +112,18 @@ struct SdlSession {
     ~SdlSession() { SDL_Quit(); }
 };
 
+// A data directory the game cannot use: the player is told where there is a
+// display, a script reads stderr.
+int unusableDataDir(const Options& opts, bool japanese, const std::string& why) {
+    const std::string dir = opts.dataDir.string();
+    const std::string message =
+        japanese ? "データフォルダ " + dir + " を開けませんでした。書き込み権限と空き容量を確認してください。"
+                 : "The data folder " + dir + " could not be opened. Check write permission and free space.";
+    std::fprintf(stderr, "%s: %s (%s)\n", kProgram, message.c_str(), why.c_str());
+    if (!opts.headless) showMessageBox("Crossword", message + "\n\n" + why);
+    return 1;
+}
+
 }  // namespace
 
 int run(int argc, char** argv) {
@@ -158,8 +173,21 @@ int run(int argc, char** argv) {
                 return 0;
             }
             case DataDirLock::Outcome::Failed:
-                return fatal(lockError);
+                return unusableDataDir(opts, japanese, lockError);
         }
+        // Before the window, so a directory the game cannot use shows none.
+        std::unique_ptr<SqliteSettings> settings;
+        std::filesystem::path settingsSetAside;
+        try {
+            SqliteSettings::Opened opened = SqliteSettings::openOrSetAside(opts.dataDir, std::time(nullptr));
+            settings = std::move(opened.settings);
+            settingsSetAside = std::move(opened.setAside);
+        } catch (const std::exception& e) {
+            return unusableDataDir(opts, japanese, e.what());
+        }
+        if (!settingsSetAside.empty())
+            Log::error("the settings file was not a settings database; it is kept as " +
+                       settingsSetAside.string());
         FakeClock fakeClock;
         SystemClock systemClock;
         Clock& realClock = opts.headless ? static_cast<Clock&>(fakeClock) : systemClock;
@@ -182,12 +210,6 @@ int run(int argc, char** argv) {
         }
         TtfFontService fonts;
 
-        std::unique_ptr<SqliteSettings> settings;
-        try {
-            settings = std::make_unique<SqliteSettings>(opts.dataDir);
-        } catch (const std::exception& e) {
-            return fatal(e.what());
-        }
         userdata::AppConfiguration::load(opts.dataDir);
         AssetStore assets(AssetStore::executableDirectory());
         if (opts.server) userdata::ServerRoots::setAppRoot(*opts.server);
@@ -260,6 +282,15 @@ int run(int argc, char** argv) {
 
         const AppScene built = buildAppScene(scene);
         scene.finishBuild();
+        if (!settingsSetAside.empty() && built.viewManager)
+            built.viewManager->startupNotices.push_back(
+                framework::Lstrings::en("設定ファイルを読み込めませんでした。<br>"
+                                        "元のファイルは {0} として残してあります。",
+                                        "The settings file could not be read.<br>It is kept as {0}.")
+                    .format(settingsSetAside.string()));
+        // A window's frames never wait for a save; headless frames end with
+        // their saves written, so a scripted run is the same every time.
+        if (built.saveManager) built.saveManager->writesFinishEachFrame = !window;
 
         bool vsync = !scene.vsync();
         double last = realClock.now();

@@ -2,8 +2,8 @@
 
 namespace framework {
 
-std::string toJson(JsonRecord& record) {
-    return JsonIO::writeRecord(record).dump();
+std::string toJson(JsonRecord& record, bool runHooks) {
+    return JsonIO::writeRecord(record, runHooks).dump();
 }
 
 void fromJsonOverwrite(std::string_view text, JsonRecord& record) {

@@ -51,36 +51,50 @@ class JsonIO {
 public:
     using Json = nlohmann::ordered_json;
 
-    bool writing() const { return writing_; }
+    bool writing() const { return mode_ == Mode::Write; }
+    bool reading() const { return mode_ == Mode::Read; }
     // While reading: whether the text holds the member.
-    bool has(const char* name) const { return !writing_ && node_->contains(name); }
+    bool has(const char* name) const { return reading() && node_->contains(name); }
 
     template <class T>
     void operator()(const char* name, T& value) {
-        if (writing_) {
-            (*node_)[name] = write(value);
+        if (mode_ == Mode::Write) {
+            (*node_)[name] = write(value, hooks_);
+        } else if (mode_ == Mode::Hooks) {
+            runHooksOf(value);
         } else if (auto it = std::as_const(*node_).find(name); it != node_->cend()) {
             read(*it, value, name);
         }
     }
 
-    static Json writeRecord(JsonRecord& r) {
-        r.onBeforeSerialize();
+    // Without runHooks the hooks are taken to have run already (runWriteHooks),
+    // so a copy of a prepared record can be written where the hooks' sources
+    // are out of reach.
+    static Json writeRecord(JsonRecord& r, bool runHooks = true) {
+        if (runHooks) r.onBeforeSerialize();
         Json obj = Json::object();
-        JsonIO io(true, &obj);
+        JsonIO io(Mode::Write, &obj, runHooks);
         r.fields(io);
         return obj;
     }
     static void readRecord(const Json& j, JsonRecord& r, const char* name = "record") {
         if (!j.is_object()) throw JsonError(std::string(name) + " is not an object");
         // Reading only looks members up, so the node is not copied.
-        JsonIO io(false, const_cast<Json*>(&j));
+        JsonIO io(Mode::Read, const_cast<Json*>(&j), false);
         r.fields(io);
         r.onAfterDeserialize();
     }
+    // The write hooks of the record and of every record it holds, in the
+    // order a write runs them, without writing anything.
+    static void runWriteHooks(JsonRecord& r) {
+        r.onBeforeSerialize();
+        JsonIO io(Mode::Hooks, nullptr, true);
+        r.fields(io);
+    }
 
 private:
-    JsonIO(bool writing, Json* node) : writing_(writing), node_(node) {}
+    enum class Mode { Read, Write, Hooks };
+    JsonIO(Mode mode, Json* node, bool hooks) : mode_(mode), hooks_(hooks), node_(node) {}
 
     template <class T>
     struct IsShared : std::false_type {};
@@ -90,14 +104,14 @@ private:
     };
 
     template <class T>
-    static Json write(T& v) {
+    static Json write(T& v, bool hooks) {
         if constexpr (std::is_base_of_v<JsonRecord, T>) {
-            return writeRecord(v);
+            return writeRecord(v, hooks);
         } else if constexpr (IsShared<T>::value) {
             if (!v) return Json(nullptr);
             Json obj = Json::object();
             obj["$type"] = v->jsonTypeName();
-            Json fields = writeRecord(*v);
+            Json fields = writeRecord(*v, hooks);
             for (auto& [k, val] : fields.items()) obj[k] = std::move(val);
             return obj;
         } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
@@ -108,10 +122,25 @@ private:
                              } &&
                              !std::is_same_v<T, std::string>) {
             Json arr = Json::array();
-            for (auto& e : v) arr.push_back(write(e));
+            for (auto& e : v) arr.push_back(write(e, hooks));
             return arr;
         } else {
             return Json(v);
+        }
+    }
+
+    template <class T>
+    static void runHooksOf(T& v) {
+        if constexpr (std::is_base_of_v<JsonRecord, T>) {
+            runWriteHooks(v);
+        } else if constexpr (IsShared<T>::value) {
+            if (v) runWriteHooks(*v);
+        } else if constexpr (requires {
+                                 typename T::value_type;
+                                 v.begin();
+                             } &&
+                             !std::is_same_v<T, std::string>) {
+            for (auto& e : v) runHooksOf(e);
         }
     }
 
@@ -170,12 +199,14 @@ private:
         }
     }
 
-    bool writing_;
+    Mode mode_;
+    bool hooks_;
     Json* node_;
 };
 
-// The record as JSON text, fields in declaration order.
-std::string toJson(JsonRecord& record);
+// The record as JSON text, fields in declaration order; without runHooks the
+// write hooks are taken to have run (JsonIO::runWriteHooks).
+std::string toJson(JsonRecord& record, bool runHooks = true);
 // Fills the record from JSON text; fields the text lacks keep their values.
 // Throws JsonError for malformed text or a field of the wrong type.
 void fromJsonOverwrite(std::string_view text, JsonRecord& record);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "catalogue/AppResumeData.hpp"
 #include "catalogue/AppSettings.hpp"
@@ -153,11 +155,16 @@ void ViewManager::startProc() {
 }
 
 Task ViewManager::pageTitle() {
+    holdingStartupNotices = true;
     if (QOD) startTask(QOD->load());
     co_await platform::nextFrame();
     while (!(QOD && QOD->menuDataLoadComplete())) co_await platform::nextFrame();
     pageUpdateCount += 1;
-    pageChangeStartCoroutine(VPT::valueOf(framework::Const::LAUNCH_TYPE->startingPage), kPageFade);
+    TaskHandle firstPage =
+        pageChangeStartCoroutine(VPT::valueOf(framework::Const::LAUNCH_TYPE->startingPage), kPageFade);
+    co_await firstPage;
+    Task notices = startupNoticesTask();
+    co_await notices;
 }
 
 TaskHandle ViewManager::pageChangeStartCoroutine(const VPT* toPage, float fadeTime) {
@@ -287,6 +294,21 @@ void ViewManager::openNetworkNgDialog(const std::string& allertMessage) {
 }
 void ViewManager::closeNetworkNgDialog() {
     switchTo(overlay(persistentView, &PersistentView::networkNgDialog), false);
+}
+
+Task ViewManager::startupNoticesTask() {
+    // The first reload's network error takes the same dialog; it comes first.
+    while (!(QOD && QOD->hadInitialized && firstLoaded)) co_await platform::nextFrame();
+    std::vector<framework::Lstring> notices = std::exchange(startupNotices, {});
+    holdingStartupNotices = false;
+    if (saveManager && saveManager->deviceSaveNotice)
+        notices.push_back(*std::exchange(saveManager->deviceSaveNotice, std::nullopt));
+    const SceneObject dialog = overlay(persistentView, &PersistentView::networkNgDialog);
+    for (const framework::Lstring& notice : notices) {
+        while (dialog.get() && dialog.get()->activeSelf()) co_await platform::nextFrame();
+        openNetworkNgDialog(notice.toString());
+        co_await platform::nextFrame();
+    }
 }
 
 void ViewManager::openMaintenanceDialog(const framework::Lstring& maintenanceMessage) {

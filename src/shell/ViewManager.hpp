@@ -99,6 +99,14 @@ public:
     platform::Ref<TutorialDialog> tutorialDialog;
     // Set once the first network reload has finished.
     bool firstLoaded = false;
+    // Messages for the player from the start-up (a data file that could not
+    // be read), shown one after another in the network-error dialog once the
+    // first page is up; the save manager's notice follows them.
+    std::vector<framework::Lstring> startupNotices;
+    // Set from the title task's start until the notices are taken: messages
+    // the user data asks to show meanwhile join them (a dialog opened during
+    // the start-up would be hidden by its first page).
+    bool holdingStartupNotices = false;
 
     ViewManager();
 
@@ -111,8 +119,11 @@ public:
     // The start of the app's pages: the logo page, then the title task.
     void startProc();
     // The title task: starts the system load, waits frame by frame for the
-    // menu data and fades to the starting page.
+    // menu data, fades to the starting page, then shows the start-up notices.
     virtual platform::Task pageTitle();
+    // Shows the start-up notices once the start-up and its first reload have
+    // ended, each when nothing else shows in the network-error dialog.
+    platform::Task startupNoticesTask();
 
     platform::TaskHandle pageChangeStartCoroutine(const VPT* toPage, float fadeTime);
     platform::Task pageChangeCoroutine(const VPT* toPage, float fadeTime);

@@ -54,7 +54,12 @@ void ViewParam::closePollingDialog() {
 }
 
 void ViewParam::openNetworkNgDialog(const std::string& message) {
-    if (ViewManager* vm = viewManager.get()) vm->openNetworkNgDialog(message);
+    ViewManager* vm = viewManager.get();
+    if (!vm) return;
+    if (vm->holdingStartupNotices)
+        vm->startupNotices.push_back(framework::Lstrings::en(message, message));
+    else
+        vm->openNetworkNgDialog(message);
 }
 
 userdata::GoogleAds* ViewParam::googleAds() const {

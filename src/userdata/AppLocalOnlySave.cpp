@@ -1,5 +1,8 @@
 #include "userdata/AppLocalOnlySave.hpp"
 
+#include <string_view>
+#include <unordered_set>
+
 #include "catalogue/AppStageCategory.hpp"
 #include "catalogue/crossword/CwStageCategory.hpp"
 #include "framework/QodSystem.hpp"
@@ -27,7 +30,56 @@ bool AppLocalOnlySave::catalogueComplete() {
     return true;
 }
 
+namespace {
+
+// "137,80,78,71,..." as the record has always written pictures.
+std::string decimalText(const std::vector<uint8_t>& bytes) {
+    std::string text;
+    text.reserve(bytes.size() * 4);
+    char digits[4];
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (i) text += ',';
+        unsigned v = bytes[i];
+        int n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v);
+        while (n) text += digits[--n];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::shared_ptr<AppLocalOnlySave> AppLocalOnlySave::writableCopy() const {
+    auto copy = std::make_shared<AppLocalOnlySave>(*this);
+    copy->textureMap = {};
+    return copy;
+}
+
+std::shared_ptr<AppLocalOnlySave> CwLocalOnlySave::writableCopy() const {
+    auto copy = std::make_shared<CwLocalOnlySave>(*this);
+    copy->textureMap = {};
+    return copy;
+}
+
 void AppLocalOnlySave::fields(framework::JsonIO& io) {
+    if (io.writing() && picturesToWrite) {
+        imageBytes.clear();
+        for (const PictureToWrite& p : *picturesToWrite) {
+            platform::Texture::Encoded png = p.png;
+            if (!png && p.pixels) {
+                auto bytes = platform::ImageCodec::encodePng(*p.pixels);
+                if (!bytes.empty()) {
+                    png = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+                    if (auto source = p.source.lock()) source->keepEncodedPng(p.version, png);
+                }
+            }
+            imageBytes.push_back(png ? decimalText(*png) : std::string());
+        }
+        picturesToWrite.reset();
+    }
     io("category2categoryLines", category2categoryLines);
     io("category2stages", category2stages);
     io("category2clearedStagesCount", category2clearedStagesCount);
@@ -39,24 +91,27 @@ void AppLocalOnlySave::fields(framework::JsonIO& io) {
 void AppLocalOnlySave::onBeforeSerialize() {
     if (SaveManager::localOnlySaveNoSerialize || !catalogueComplete()) return;
     keysForImageSave.clear();
-    imageBytes.clear();
+    picturesToWrite.emplace();
     for (const auto& [key, texture] : textureMap) {
         keysForImageSave.push_back(key);
-        std::string bytes;
-        if (texture) {
-            auto png = platform::ImageCodec::encodePng(*texture);
-            for (size_t i = 0; i < png.size(); ++i) {
-                if (i) bytes += ',';
-                bytes += std::to_string(png[i]);
-            }
+        PictureToWrite& p = picturesToWrite->emplace_back();
+        if (!texture) continue;
+        p.png = texture->encodedPng();
+        if (!p.png) {
+            p.pixels = std::make_shared<const platform::Texture>(texture->width(), texture->height(),
+                                                                 texture->pixels());
+            p.source = texture;
+            p.version = texture->version();
         }
-        imageBytes.push_back(std::move(bytes));
     }
     std::shared_ptr<User> user;
     if (framework::Savables::prepared()) user = framework::Savables::QOD->usr();
     // Replaced whole, so categories gone from the catalogue go from the save;
     // should two categories ever share a key, the later one is kept.
-    framework::SavableMap lines, stagesByKey, cleared;
+    // A set, so counting stays linear with a thousand cleared stages.
+    std::unordered_set<std::string_view> cleared;
+    if (user) cleared.insert(user->appHistory.clearedStageIds.begin(), user->appHistory.clearedStageIds.end());
+    framework::SavableMap lines, stagesByKey, clearedCounts;
     for (const auto& c : *catalogue::AppStageCategory::stageCategories) {
         lines.set(c->categoryKey, c->toEscapedLineString());
         std::string joined;
@@ -65,14 +120,14 @@ void AppLocalOnlySave::onBeforeSerialize() {
             const auto& s = (*c->stages)[i];
             if (i) joined += ";";
             joined += s ? s->toEscapedLineString() : "";
-            if (s && user && s->clearedBy(*user)) ++clearedCount;
+            if (s && cleared.contains(s->stageId)) ++clearedCount;
         }
         stagesByKey.set(c->categoryKey, joined);
-        cleared.set(c->categoryKey, std::to_string(clearedCount));
+        clearedCounts.set(c->categoryKey, std::to_string(clearedCount));
     }
     category2categoryLines = std::move(lines);
     category2stages = std::move(stagesByKey);
-    category2clearedStagesCount = std::move(cleared);
+    category2clearedStagesCount = std::move(clearedCounts);
 }
 
 void AppLocalOnlySave::onAfterDeserialize() {

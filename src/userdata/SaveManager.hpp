@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Lstring.hpp"
 #include "framework/Map.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
@@ -21,6 +22,7 @@
 #include "platform/services/Random.hpp"
 #include "userdata/AppConfiguration.hpp"
 #include "userdata/DayOfTheWeek.hpp"
+#include "userdata/SaveWriter.hpp"
 #include "userdata/ShellRequests.hpp"
 
 namespace framework {
@@ -129,8 +131,12 @@ public:
     // Calls back with the device's record (or null), then waits a frame.
     platform::Task load(std::function<void(std::shared_ptr<User>)> callback);
     // The record of the device save; null when there is none or it cannot be
-    // read (an unreadable one is first kept under a backup key).
+    // read (an unreadable one is first kept under a backup key, and
+    // deviceSaveNotice tells the player where).
     std::shared_ptr<User> localLoad();
+    // What the player must be told about the device save read at start-up;
+    // the shell shows it once its first page is up.
+    std::optional<framework::Lstring> deviceSaveNotice;
     // Calls back once with a free id made from the server date, or "999".
     platform::Task generateUserId(std::function<void(std::string)> callback, std::string dateStr);
     platform::Task useridCheck(std::function<void(ResponseType)> callback, std::string userId);
@@ -213,6 +219,18 @@ public:
     int remoteAndLocalSavesRunning = 0;
     // Set when the user was deleted and the app quits: nothing may be saved then.
     bool quitWithoutSave = false;
+    // The saves' thread. With writesFinishEachFrame (the default, for headless
+    // runs and tests) each frame ends once what it asked for is written, so
+    // runs are the same every time; a windowed app turns it off.
+    SaveWriter writer;
+    bool writesFinishEachFrame = true;
+    // Set while the last device save failed: the device's copy is behind.
+    bool deviceSaveBehind = false;
+    // The failure's dialog is shown once until a device save works again.
+    bool deviceSaveFailureShown = false;
+    // The record as it would be written now, its hooks run, for the writer
+    // (the server's copy with an empty local-only save).
+    static std::shared_ptr<User> writableCopyOf(User& user, bool forServer);
 
     // The save of a quitting app: starts the saves asked for and not yet
     // noticed, waits while a server save is under way, until none is or
@@ -236,15 +254,19 @@ public:
     platform::Task deleteUser(User& user, std::function<void(ResponseType)> callback);
     // Deletes the user on the server; on success every stored setting goes and the app ends.
     platform::Task userDeleteTask();
+    // Raises the record's version on the server by that much.
+    platform::Task raiseServerVersion(int by);
     // The login-day bookkeeping a requested save runs first; a temporary
     // user gets a real id when the server date came.
     virtual platform::Task updateLoginDate();
 
     std::string loadTipsIndex();
     void saveTipsIndex(const std::string& key);
-    // Keeps the current device save under a backup key of its own (when
-    // there is one), so a record that replaces an unreadable save loses nothing.
-    void keepUnreadableDeviceSave();
+    // Keeps the current device save under a backup key (when there is one),
+    // so a record that replaces an unreadable save loses nothing: a key of
+    // its own for each distinct text, the key that holds it already for a
+    // text kept before. Gives that key, "" when there is nothing to keep.
+    std::string keepUnreadableDeviceSave();
 
     // The reply split at "\n"; empty entries dropped unless kept.
     static Lines lines(const std::string& reply, bool keepEmpty = false);
@@ -252,9 +274,11 @@ public:
 protected:
     void awake() override;
     void update() override;
+    void lateUpdate() override;
     void visitRefs(platform::RefVisitor& v) override;
 
 private:
+    void deviceSaveFailed(const std::string& why);
     platform::Task resendPresent(ServerPresentFailData failData, std::function<void(bool)> resultOkCallback);
     platform::Task sendPresent(std::string fromUserId, int64_t fromUserPwBase, std::string toUserId,
                                std::string present, std::function<void(bool)> resultOkCallback,

@@ -56,21 +56,24 @@ Task SaveManager::loadOrInitUser(std::function<void(std::shared_ptr<User>)> call
     std::shared_ptr<User> read;
     Task loading = load([&read](std::shared_ptr<User> u) { read = std::move(u); });
     co_await loading;
-    if (read) {
-        if (callback) callback(read);
-        playerdataLoaded = true;
-        co_return;
-    }
+    // A record without an id of its own gets one as a new player does: the
+    // constructor's id would be one id shared by every such device.
+    const bool needsId = !read || read->identity.userId.empty() || read->identity.userId == Identity().userId;
     std::string id = USER_ID_DUMMY;
-    std::string date;
-    Task askDate = getServerDate([&date](std::string d) { date = std::move(d); });
-    co_await askDate;
-    if (!date.empty()) {
-        Task makeId = generateUserId([&id](std::string made) { id = std::move(made); }, date);
-        co_await makeId;
+    if (needsId) {
+        std::string date;
+        Task askDate = getServerDate([&date](std::string d) { date = std::move(d); });
+        co_await askDate;
+        if (!date.empty()) {
+            Task makeId = generateUserId([&id](std::string made) { id = std::move(made); }, date);
+            co_await makeId;
+        }
     }
-    // Not written here: the first save after the tutorial writes it.
-    auto user = User::initialUser(QOD.get(), id, id == USER_ID_DUMMY ? User::TEMPORARY_NAME : id);
+    std::shared_ptr<User> user = read;
+    if (!user)  // not written here: the first save after the tutorial writes it
+        user = User::initialUser(QOD.get(), id, id == USER_ID_DUMMY ? User::TEMPORARY_NAME : id);
+    else if (needsId)
+        user->identity.userId = id;
     if (callback) callback(user);
     playerdataLoaded = true;
 }
@@ -84,22 +87,36 @@ std::shared_ptr<User> SaveManager::localLoad() {
     framework::Savables::QOD = QOD;
     auto* settings = scene().service<platform::StoredSettings>();
     if (!settings) return nullptr;
+    const framework::Lstring notKept =
+        framework::Lstrings::en("保存データを読み込めず、控えを残すこともできませんでした。",
+                                "Your saved data could not be read, and no copy of it could be kept.");
     std::string text;
     try {
         text = settings->getString(USER_DATA_SAVE_KEY, "");
     } catch (const std::exception& e) {
         Log::error(std::string("the device save cannot be read: ") + e.what());
+        deviceSaveNotice = notKept;
         return nullptr;
     }
     if (text.empty() || text == "QZ0009") return nullptr;
     auto user = readRecord(text);
     if (!user) {
         // A new record will replace it; the player's old one is kept aside.
+        std::string key;
         try {
-            keepUnreadableDeviceSave();
+            key = keepUnreadableDeviceSave();
         } catch (const std::exception& e) {
             Log::error(std::string("the unreadable device save could not be kept: ") + e.what());
         }
+        if (key.empty())
+            deviceSaveNotice = notKept;
+        else
+            deviceSaveNotice = framework::Lstrings::en(
+                                   "保存データを読み込めませんでした。<br>"
+                                   "元のデータは {0} の {1} に残してあります。",
+                                   "Your saved data could not be read.<br>"
+                                   "It is kept in {0} under the key {1}.")
+                                   .format(settings->location(), key);
     }
     return user;
 }

@@ -1,3 +1,4 @@
+#include "framework/Json.hpp"
 #include "framework/Savables.hpp"
 #include "framework/TamvoksNumbers.hpp"
 #include "platform/crypto/TextCipher.hpp"
@@ -31,6 +32,42 @@ void SaveManager::awake() {
 
 void SaveManager::update() {
     followSaveCounters();
+}
+
+void SaveManager::lateUpdate() {
+    if (writesFinishEachFrame) writer.waitIdle();
+}
+
+std::shared_ptr<User> SaveManager::writableCopyOf(User& user, bool forServer) {
+    // The server copy carries an empty local-only save, and the flag that
+    // silences its hooks is set only while the hooks run.
+    std::shared_ptr<AppLocalOnlySave> kept = user.localOnlySave;
+    struct Restore {
+        User& u;
+        std::shared_ptr<AppLocalOnlySave> kept;
+        bool forServer;
+        ~Restore() {
+            if (forServer) u.localOnlySave = kept;
+            localOnlySaveNoSerialize = false;
+        }
+    } restore{user, kept, forServer};
+    localOnlySaveNoSerialize = forServer;
+    if (forServer) user.localOnlySave = CatalogueLoader::emptyLocalOnlySaveSupplier();
+    framework::JsonIO::runWriteHooks(user);
+    return user.writableCopy();
+}
+
+void SaveManager::deviceSaveFailed(const std::string& why) {
+    platform::Log::error("the device save could not be written: " + why);
+    deviceSaveBehind = true;
+    if (deviceSaveFailureShown || !viewParam) return;
+    deviceSaveFailureShown = true;
+    viewParam->openNetworkNgDialog(
+        framework::Lstrings::en(
+            "この端末にデータを保存できませんでした。空き容量と書き込み権限を確認してください。",
+            "Your progress could not be saved on this device. Check free space and write "
+            "permission.")
+            .toString());
 }
 
 void SaveManager::followSaveCounters() {
@@ -84,7 +121,7 @@ Task SaveManager::quitSave(std::function<bool()> timeUp) {
     // A save asked for in the last frame has not been noticed yet.
     followSaveCounters();
     co_await platform::waitUntil(
-        [this, timeUp] { return remoteAndLocalSavesRunning == 0 || (timeUp && timeUp()); });
+        [this, &timeUp] { return remoteAndLocalSavesRunning == 0 || (timeUp && timeUp()); });
     Task local = localSave(false);
     co_await local;
 }
@@ -102,8 +139,15 @@ Task SaveManager::remoteAndLocalSaveTask(bool openDialogFlag, std::function<void
     Task remote = remoteSave([&](bool v) { versionOld = v; }, [&](bool d) { userIdDuplicate = d; },
                              [&](SaveOutcome o) { result = o; });
     co_await remote;
+    const bool deviceWasBehind = deviceSaveBehind;
     Task local = localSave(false);
     co_await local;
+    // The device save failed right after the server took the record with a
+    // step of one: the device's old copy would still be posted over it.
+    if (result == SaveOutcome::Saved && deviceSaveBehind && !deviceWasBehind) {
+        Task mark = raiseServerVersion(4);
+        co_await mark;
+    }
     if (versionOld && openDialogFlag && viewParam) viewParam->openUserVersionOldDialog();
     if (userIdDuplicate) {
         if (auto user = userOf(QOD)) {
@@ -136,44 +180,44 @@ Task SaveManager::save(bool remote, bool updateLoginDateFlag,
         co_return;
     }
 
-    // Within one step: the server copy carries an empty local-only save, and
-    // the flag that silences its hooks is set only while the JSON is made.
-    std::string recordJson, friendJson;
-    {
-        std::shared_ptr<AppLocalOnlySave> kept = user->localOnlySave;
-        struct Restore {
-            User& u;
-            std::shared_ptr<AppLocalOnlySave> kept;
-            bool remote;
-            ~Restore() {
-                if (remote) u.localOnlySave = kept;
-                localOnlySaveNoSerialize = false;
-            }
-        } restore{*user, kept, remote};
-        localOnlySaveNoSerialize = remote;
-        if (remote) user->localOnlySave = CatalogueLoader::emptyLocalOnlySaveSupplier();
-        recordJson = framework::toJson(*user);
-        Friend summary = user->asFriendData();
-        friendJson = framework::toJson(summary);
-    }
+    std::shared_ptr<User> copy = writableCopyOf(*user, remote);
     const std::string password = PasswordChars();
-    const std::string recordCipher = platform::TextCipher::encrypt(recordJson, password);
-    const std::string friendCipher = platform::TextCipher::encrypt(friendJson, password);
 
     if (!remote) {
-        if (auto* settings = scene().service<platform::StoredSettings>()) {
-            try {
-                settings->setString(USER_DATA_SAVE_KEY, recordCipher);
-            } catch (const std::exception& e) {
-                platform::Log::error(std::string("the device save could not be written: ") + e.what());
-                finish(SaveOutcome::Failed);
-                co_return;
-            }
+        // After a user deletion nothing may write the record again.
+        if (quitWithoutSave) {
+            finish(SaveOutcome::Skipped);
+            co_return;
         }
-        co_await platform::nextFrame();
+        SaveWriter::TicketPtr stored = writer.storeRecord(
+            std::move(copy), scene().service<platform::StoredSettings>(), USER_DATA_SAVE_KEY, password);
+        // The predicate captures a plain pointer: GCC 12 can destroy the captures
+        // of a lambda made inside a co_await expression twice, and the frame
+        // holds the ticket anyway.
+        co_await platform::waitUntil([t = stored.get()] { return t->done(); });
+        if (!stored->result().ok) {
+            deviceSaveFailed(stored->result().error);
+            finish(SaveOutcome::Failed);
+            co_return;
+        }
+        deviceSaveBehind = false;
+        deviceSaveFailureShown = false;
         finish(SaveOutcome::Saved);
         co_return;
     }
+
+    // The summary is made now, from the record as it is; its texts are made with the record's.
+    auto summary = std::make_shared<Friend>(user->asFriendData());
+    framework::JsonIO::runWriteHooks(*summary);
+    SaveWriter::TicketPtr texts = writer.encipherForServer(std::move(copy), summary, password);
+    co_await platform::waitUntil([t = texts.get()] { return t->done(); });
+    if (!texts->result().ok) {
+        platform::Log::error("the server save could not be made: " + texts->result().error);
+        finish(SaveOutcome::Failed);
+        co_return;
+    }
+    const std::string& recordCipher = texts->result().recordCipher;
+    const std::string& friendCipher = texts->result().friendCipher;
 
     if (versionOldFlagCallback) versionOldFlagCallback(false);
     if (user->identity.userId == USER_ID_DUMMY) {
@@ -223,13 +267,28 @@ Task SaveManager::save(bool remote, bool updateLoginDateFlag,
                  fields({{"userId", id}, {"rankingData", user->asRankingData().toCsvRecord()}, {"pw", pw}}),
                  [](std::string) {});
     co_await saveRanking;
-    user->history.version += 1;
+    // A device that could not store the record is told apart by the version:
+    // its copy is then too far behind to be posted over this one.
+    user->history.version += deviceSaveBehind ? 5 : 1;
     Task saveVersion =
         HttpPost(saveUserVersionUrl,
                  fields({{"id", id}, {"pw", pw}, {"version", std::to_string(user->history.version)}}),
                  [](std::string) {});
     co_await saveVersion;
     finish(SaveOutcome::Saved);
+}
+
+Task SaveManager::raiseServerVersion(int by) {
+    auto user = userOf(QOD);
+    if (!user || user->identity.userId == USER_ID_DUMMY) co_return;
+    const std::string pw = SaveManagers::toAccessPassEncrypted(user->identity.accessPassBaseLong());
+    user->history.version += by;
+    Task saveVersion = HttpPost(
+        saveUserVersionUrl,
+        fields(
+            {{"id", user->identity.userId}, {"pw", pw}, {"version", std::to_string(user->history.version)}}),
+        [](std::string) {});
+    co_await saveVersion;
 }
 
 Task SaveManager::deleteUser(User& user, std::function<void(ResponseType)> callback) {
@@ -249,8 +308,15 @@ Task SaveManager::userDeleteTask() {
         co_await t;
     }
     if (result == ResponseType::OK) {
-        if (auto* settings = scene().service<platform::StoredSettings>()) settings->removeAll();
+        // No save may follow, and none still waiting may write the record back.
         quitWithoutSave = true;
+        writer.dropWaitingDeviceSave();
+        if (auto* settings = scene().service<platform::StoredSettings>()) {
+            SaveWriter::TicketPtr removed = writer.run([settings] { settings->removeAll(); });
+            co_await platform::waitUntil([t = removed.get()] { return t->done(); });
+            if (!removed->result().ok)
+                platform::Log::error("the settings could not be removed: " + removed->result().error);
+        }
         scene().quit();
         co_return;
     }
@@ -276,18 +342,20 @@ void SaveManager::saveTipsIndex(const std::string& key) {
     }
 }
 
-void SaveManager::keepUnreadableDeviceSave() {
+std::string SaveManager::keepUnreadableDeviceSave() {
     auto* settings = scene().service<platform::StoredSettings>();
-    if (!settings) return;
+    if (!settings) return "";
     std::string text = settings->getString(USER_DATA_SAVE_KEY, "");
-    if (text.empty()) return;
-    // A key of its own for each kept save, so a second one never overwrites the first.
+    if (text.empty()) return "";
+    // A key of its own for each kept text, so a second one never overwrites
+    // the first; the same text, met again at every start, is kept once.
     for (int n = 1;; ++n) {
         std::string key = USER_DATA_BACKUP_KEY_PREFIX + std::to_string(n);
         if (!settings->has(key)) {
             settings->setString(key, text);
-            return;
+            return key;
         }
+        if (settings->getString(key) == text) return key;
     }
 }
 

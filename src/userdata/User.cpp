@@ -35,7 +35,7 @@ void User::fields(framework::JsonIO& io) {
     io("localOnlySave", localOnlySave);
     // A record whose cache was written as null still gets one: every user of
     // the record reaches into it without checking.
-    if (!io.writing() && !localOnlySave) localOnlySave = CatalogueLoader::emptyLocalOnlySaveSupplier();
+    if (io.reading() && !localOnlySave) localOnlySave = CatalogueLoader::emptyLocalOnlySaveSupplier();
     io("history", history);
     io("identity", identity);
     io("storyFlagBox", storyFlagBox);
@@ -49,6 +49,30 @@ void User::fields(framework::JsonIO& io) {
         io("friendBoxSave", kept);
         kept.restoreInto(friendBox);
     }
+}
+
+std::shared_ptr<User> User::writableCopy() const {
+    auto copy = std::make_shared<User>();
+    copy->asset = asset;
+    copy->config = config;
+    copy->growth = growth;
+    copy->appHistory = appHistory;
+    AppHistory& h = copy->appHistory;
+    // The maps are rebuilt from the lists on reading; only the lists are written.
+    h.resumeDatas = {};
+    h.resumeBestTimeDatas = {};
+    for (auto* list : {&h.resumeDatasValueForSave, &h.resumeBestTimeDatasValueForSave, &h.resumeSaveDatas})
+        for (auto& resume : *list)
+            if (resume) resume = resume->clone();
+    copy->appServerPresent = appServerPresent;
+    copy->localOnlySave = localOnlySave ? localOnlySave->writableCopy() : nullptr;
+    copy->history = history;
+    copy->identity = identity;
+    copy->storyFlagBox = storyFlagBox;
+    copy->friendBox.friendIds = friendBox.friendIds;
+    copy->friendBox.friendApplyIds = friendBox.friendApplyIds;
+    copy->friendBox.friendNumMax = friendBox.friendNumMax;
+    return copy;
 }
 
 float User::pointOf(const std::shared_ptr<catalogue::AppStage>& stage) const {

@@ -88,6 +88,10 @@ public:
     void inBoxInit(framework::QodSystem*) {}
 
     void fields(framework::JsonIO& io) override;
+    // A copy of the record to write on another thread, once the write hooks
+    // have run (framework::JsonIO::runWriteHooks): it shares nothing the game
+    // goes on changing. Only what is written is copied.
+    std::shared_ptr<User> writableCopy() const;
 };
 
 }  // namespace userdata

@@ -1,6 +1,8 @@
-// The logo page and the title task, the title page for new and returning
-// players, and the name dialog that leads a new player to the main menu.
+// The logo page and the title task with its start-up notices, the title
+// page for new and returning players, and the name dialog that leads a new
+// player to the main menu.
 
+#include <functional>
 #include <optional>
 
 #include "app/BuiltAppFixture.hpp"
@@ -10,6 +12,7 @@
 #include "platform/ui/InputField.hpp"
 #include "shell/TitlePage.hpp"
 #include "shell/UserInitDialog.hpp"
+#include "userdata/SaveManager.hpp"
 
 namespace builtapp {
 namespace {
@@ -38,6 +41,54 @@ TEST_F(StartPagesTest, TheLogoStaysUntilTheFirstCategoryHoldsAStage) {
     EXPECT_TRUE(stepUntil([&] { return vm->currentPage == &VPT::TITLE; }, 30));
     EXPECT_TRUE(vm->title->activeSelf());
     EXPECT_FALSE(vm->logo->activeSelf());
+}
+
+// The first reload, held until released, then failing.
+platform::Task heldFailingReload(const bool* released, std::function<void(bool)> success) {
+    co_await platform::waitUntil([released] { return *released; });
+    success(false);
+}
+
+TEST_F(StartPagesTest, StartUpNoticesShowOneAfterAnotherOnceTheFirstPageIsUpAndTheFirstReloadsErrorIsRead) {
+    bool released = false;
+    userdata::CatalogueLoader::NETWORK_RELOAD_TASK = [&released](std::function<void(bool)> success,
+                                                                 framework::QodSystem*) {
+        return heldFailingReload(&released, std::move(success));
+    };
+    settings.setString(userdata::SaveManager::USER_DATA_SAVE_KEY, "not a record");
+    vm->startupNotices.push_back(framework::Lstrings::en("設定ファイルの知らせ", "the settings notice"));
+    setCatalogue(1);
+    vm->logo->setActive(true);
+    GameObject& dialog = *pv->networkNgDialog;
+    auto message = [&] { return find(dialog, "Message")->getComponent<platform::Label>()->text(); };
+
+    ASSERT_TRUE(stepUntil([&] { return vm->currentPage == &VPT::TITLE && qod->hadInitialized; }, 600));
+    driver.run(30);
+    EXPECT_FALSE(dialog.activeSelf())
+        << "the notices wait for the first reload, whose error takes the dialog";
+    vp->openNetworkNgDialog("端末に保存できなかった知らせ");
+    EXPECT_FALSE(dialog.activeSelf()) << "a message of the user data during the start-up joins the notices";
+
+    released = true;
+    const std::string networkError = "通信できませんでした。<br>ネットワーク状況をご確認ください。";
+    ASSERT_TRUE(stepUntil([&] { return dialog.activeSelf(); }, 60));
+    EXPECT_EQ(message(), networkError);
+    driver.run(30);
+    EXPECT_EQ(message(), networkError) << "the notices wait until it is closed";
+    clickButton(dialog, "OkButton");
+    ASSERT_TRUE(stepUntil([&] { return dialog.activeSelf(); }, 5));
+    EXPECT_EQ(message(), "設定ファイルの知らせ");
+    clickButton(dialog, "OkButton");
+    ASSERT_TRUE(stepUntil([&] { return dialog.activeSelf(); }, 5));
+    EXPECT_EQ(message(), "端末に保存できなかった知らせ");
+    clickButton(dialog, "OkButton");
+    ASSERT_TRUE(stepUntil([&] { return dialog.activeSelf(); }, 5));
+    EXPECT_NE(message().find("USER_DATA_UNREADABLE_1"), std::string::npos) << message();
+    clickButton(dialog, "OkButton");
+    driver.run(30);
+    EXPECT_FALSE(dialog.activeSelf()) << "each notice once";
+    vp->openNetworkNgDialog("later");
+    EXPECT_TRUE(dialog.activeSelf()) << "after the start-up, messages show at once";
 }
 
 class TitlePlayerTest : public StartPagesTest, public ::testing::WithParamInterface<bool> {};

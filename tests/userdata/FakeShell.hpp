@@ -29,6 +29,7 @@ public:
     int rewards = 0;
     bool pollingShown = false;
     std::optional<std::string> networkNgDialogMessage;
+    int networkNgDialogs = 0;
     std::vector<std::string> flagDoneMessages;
     platform::Ref<userdata::SaveManager> saves;
     platform::Ref<userdata::GoogleAds> ads;
@@ -42,7 +43,10 @@ public:
     void openUserVersionOldDialog() override { ++versionOldDialogs; }
     void openPollingDialog() override { pollingShown = true; }
     void closePollingDialog() override { pollingShown = false; }
-    void openNetworkNgDialog(const std::string& message) override { networkNgDialogMessage = message; }
+    void openNetworkNgDialog(const std::string& message) override {
+        networkNgDialogMessage = message;
+        ++networkNgDialogs;
+    }
     userdata::GoogleAds* googleAds() const override { return ads.get(); }
     userdata::SaveManager* saveManager() const override { return saves.get(); }
     std::shared_ptr<userdata::User> user() const override { return player; }

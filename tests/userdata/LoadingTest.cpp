@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+
 #include "framework/TreeLoaderExt.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/services/AssetStore.hpp"
@@ -105,6 +108,121 @@ TEST_F(LoadingTest, DeviceSavesThatGiveNoRecordMakeANewOneAndUnreadableOnesAreKe
                   c.kept ? c.stored : "");
         auto made = loadOrInit();
         EXPECT_NE(made->identity.userId, "999");
+    }
+}
+
+// A store whose reads or writes fail, as those of a damaged or full file do.
+class FailingSettings : public StoredSettings {
+public:
+    bool failReads = false, failWrites = false;
+    std::map<std::string, std::string> values;
+
+protected:
+    std::optional<std::string> load(const std::string& key) const override {
+        if (failReads) throw SettingsError("cannot read '" + key + "'");
+        auto it = values.find(key);
+        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    void store(const std::string& key, const std::string& value) override {
+        if (failWrites) throw SettingsError("cannot write '" + key + "'");
+        values[key] = value;
+    }
+    void erase(const std::string& key) override { values.erase(key); }
+    void eraseAll() override { values.clear(); }
+};
+
+TEST_F(LoadingTest, AnUnreadableDeviceSaveIsKeptOncePerTextAndThePlayerIsToldUnderWhichKey) {
+    const std::string spoilt = "not base64 at all";
+    const std::string otherPassword = TextCipher::encrypt("{}", "another password");
+    auto backup = [](int n) {
+        return std::string(SaveManager::USER_DATA_BACKUP_KEY_PREFIX) + std::to_string(n);
+    };
+    struct Start {
+        std::string stored;
+        int keptUnder;
+    };
+    // Three starts on one text, one on another, then the first again.
+    for (const Start& start :
+         {Start{spoilt, 1}, Start{spoilt, 1}, Start{spoilt, 1}, Start{otherPassword, 2}, Start{spoilt, 1}}) {
+        settings.setString(SaveManager::USER_DATA_SAVE_KEY, start.stored);
+        sm->deviceSaveNotice.reset();
+        EXPECT_EQ(sm->localLoad(), nullptr);
+        ASSERT_TRUE(sm->deviceSaveNotice);
+        for (const auto& text : {sm->deviceSaveNotice->ja(), sm->deviceSaveNotice->en()}) {
+            ASSERT_TRUE(text);
+            EXPECT_NE(text->find(backup(start.keptUnder)), std::string::npos) << *text;
+        }
+    }
+    EXPECT_EQ(settings.getString(backup(1)), spoilt);
+    EXPECT_EQ(settings.getString(backup(2)), otherPassword);
+    EXPECT_FALSE(settings.has(backup(3)));
+    EXPECT_EQ(settings.getString(SaveManager::USER_DATA_SAVE_KEY), spoilt) << "the save itself is left";
+
+    // A readable save has nothing to tell.
+    sm->deviceSaveNotice.reset();
+    settings.setString(SaveManager::USER_DATA_SAVE_KEY,
+                       TextCipher::encrypt(framework::toJson(*user), AppConfiguration::passwordChars()));
+    EXPECT_NE(sm->localLoad(), nullptr);
+    EXPECT_FALSE(sm->deviceSaveNotice);
+}
+
+TEST_F(LoadingTest, ASaveThatCannotBeReadOrKeptStillTellsThePlayerAndIsLeftInPlace) {
+    FailingSettings failing;
+    scene.setService<StoredSettings>(&failing);
+    for (bool reads : {true, false}) {
+        SCOPED_TRACE(reads ? "the read fails" : "the copy cannot be written");
+        failing.values = {{SaveManager::USER_DATA_SAVE_KEY, "not base64 at all"}};
+        failing.failReads = reads;
+        failing.failWrites = !reads;
+        sm->deviceSaveNotice.reset();
+        EXPECT_EQ(sm->localLoad(), nullptr);
+        ASSERT_TRUE(sm->deviceSaveNotice);
+        EXPECT_EQ(sm->deviceSaveNotice->en(),
+                  "Your saved data could not be read, and no copy of it could be kept.");
+        EXPECT_EQ(failing.values.size(), 1u);
+        EXPECT_EQ(failing.values[SaveManager::USER_DATA_SAVE_KEY], "not base64 at all");
+    }
+    scene.setService<StoredSettings>(&settings);
+}
+
+TEST_F(LoadingTest, ARecordWithoutAnIdKeepsWhatItHoldsAndGetsAnIdAsANewPlayerDoes) {
+    User emptyId;
+    emptyId.identity.userId = "";
+    emptyId.identity.name = "hanako";
+    emptyId.asset.money = 321;
+    User defaultId;  // the constructor's id
+    defaultId.identity.name = "taro";
+    defaultId.asset.money = 654;
+    struct Case {
+        const char* what;
+        std::string json;
+        std::string name;
+        int money;
+        bool serverDate;
+    };
+    const Case cases[] = {
+        {"no identity at all", "{}", "no_name", 0, true},
+        {"an empty id", framework::toJson(emptyId), "hanako", 321, true},
+        {"the constructor's id", framework::toJson(defaultId), "taro", 654, true},
+        {"the constructor's id, no server date", framework::toJson(defaultId), "taro", 654, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        api->clearHooks();
+        if (c.serverDate)
+            api->setClock("20240101120000");
+        else
+            api->failWith("get_server_date", 503);
+        settings.setString(SaveManager::USER_DATA_SAVE_KEY,
+                           TextCipher::encrypt(c.json, AppConfiguration::passwordChars()));
+        auto read = loadOrInit();
+        ASSERT_NE(read, nullptr);
+        if (c.serverDate)
+            EXPECT_TRUE(read->identity.userId.starts_with("44556")) << read->identity.userId;
+        else
+            EXPECT_EQ(read->identity.userId, "999");
+        EXPECT_EQ(read->identity.name, c.name);
+        EXPECT_EQ(read->asset.money, c.money);
     }
 }
 

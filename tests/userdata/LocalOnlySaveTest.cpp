@@ -13,6 +13,7 @@
 
 #include "catalogue/AppSettings.hpp"
 #include "catalogue/AppStageCategory.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
 #include "catalogue/crossword/CwStageCategory.hpp"
 #include "framework/Json.hpp"
 #include "framework/QodSystem.hpp"
@@ -305,6 +306,37 @@ TEST_F(LocalOnlySaveTest, NcResetEmptiesTheFormWithTheOtherGenre) {
     for (const auto* text :
          {&s.ncWords, &s.ncAddWords, &s.ncCategoryKey, &s.ncCategoryName, &s.ncCategoryQnum})
         EXPECT_EQ(*text, framework::OptText("")) << "an empty text, not an absent one";
+}
+
+// A save's worker writes a copy taken on the frame; the game goes on
+// changing the record meanwhile.
+TEST_F(LocalOnlySaveTest, APreparedCopyWritesTheRecordAsItWasAndKeepsThePicturesEncoding) {
+    auto fill = [this](userdata::User& u) {
+        u.localOnlySave = filledSave();
+        u.appHistory.clearedStageIds = user->appHistory.clearedStageIds;
+        auto r = std::make_shared<catalogue::CwResumeData>();
+        r->clStageKey = "a.3";
+        u.appHistory.resumeDatas.set("a.3", r);
+        u.appHistory.resumeSaveDatas.push_back(r->clone());
+    };
+    userdata::User twin;
+    fill(twin);
+    fill(*user);
+    const std::string expected = framework::toJson(twin);
+
+    auto copy = SaveManager::writableCopyOf(*user, false);
+    auto a = user->localOnlySave->textureMap.get("a"), b = user->localOnlySave->textureMap.get("b");
+    a->setPixel(0, 0, platform::Color::rgb8(9, 9, 9));
+    user->appHistory.clearedStageIds.push_back("a.3");
+    user->appHistory.resumeDatas.get("a.3")->clearedYmd = "20260101000000";
+    user->appHistory.resumeSaveDatas[0]->retired = true;
+    user->localOnlySave->favorKeys.push_back("a");
+    user->localOnlySave->textureMap.set("b", picture(5));
+    EXPECT_EQ(framework::toJson(*copy, false), expected);
+
+    ASSERT_TRUE(b->encodedPng()) << "the copy's encoding is kept on the picture";
+    EXPECT_EQ(*b->encodedPng(), platform::ImageCodec::encodePng(*b));
+    EXPECT_FALSE(a->encodedPng()) << "not for pixels changed since";
 }
 
 }  // namespace

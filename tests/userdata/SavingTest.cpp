@@ -284,6 +284,9 @@ TEST_F(SavingTest, UserDeletionRemovesEverySettingAndEndsTheApp) {
     EXPECT_TRUE(scene.quitRequested());
     EXPECT_TRUE(sm->quitWithoutSave) << "the quit after a deletion saves nothing";
     EXPECT_EQ(serverVersion(), "0");
+    sm->playerdataLoaded = true;
+    run(sm->localSave(false));
+    EXPECT_FALSE(settings.has(SaveManager::USER_DATA_SAVE_KEY)) << "no device save writes the record back";
 }
 
 TEST_F(SavingTest, FailedUserDeletionKeepsEverythingAndShowsTheNetworkError) {
@@ -309,6 +312,63 @@ TEST_F(SavingTest, FailedUserDeletionKeepsEverythingAndShowsTheNetworkError) {
         }
         framework::Const::setLocale(&framework::Locale::JA);
     }
+}
+
+// Settings that refuse every write while refusing is set, as a full disk or a
+// read-only directory does.
+class RefusingSettings : public platform::StoredSettings {
+public:
+    bool refusing = true;
+    platform::MemorySettings kept;
+
+protected:
+    std::optional<std::string> load(const std::string& key) const override {
+        return kept.has(key) ? std::optional(kept.getString(key)) : std::nullopt;
+    }
+    void store(const std::string& key, const std::string& value) override {
+        if (refusing) throw platform::SettingsError("disk I/O error");
+        kept.setString(key, value);
+    }
+    void erase(const std::string& key) override { kept.remove(key); }
+    void eraseAll() override { kept.removeAll(); }
+};
+
+TEST_F(SavingTest, AFailedDeviceWriteIsToldOnceKeepsTryingAndPutsTheServerFiveVersionsOn) {
+    RefusingSettings disk;
+    scene.setService<StoredSettings>(&disk);
+    sm->playerdataLoaded = true;
+    user->history.version = 4;
+    setServerVersion(4);
+    LogCapture log;
+    for (const framework::Locale* locale : {&framework::Locale::EN, &framework::Locale::JA}) {
+        framework::Const::setLocale(locale);
+        run(sm->localSave(false));
+    }
+    EXPECT_EQ(shell->networkNgDialogs, 1) << "told once, not at every save";
+    EXPECT_EQ(shell->networkNgDialogMessage,
+              "Your progress could not be saved on this device. Check free space and write permission.");
+    EXPECT_TRUE(log.contains("disk I/O error"));
+
+    // The server save after the failure raises the version by five, so the
+    // device's old copy is refused as old at its next server save.
+    run(sm->remoteAndLocalSaveTask(false));
+    EXPECT_EQ(serverVersion(), "9");
+    EXPECT_EQ(shell->networkNgDialogs, 1);
+
+    // Writable again: the record is stored, and the steps are one again.
+    disk.refusing = false;
+    run(sm->localSave(false));
+    EXPECT_EQ(open(disk.getString(SaveManager::USER_DATA_SAVE_KEY)).history.version, 9);
+    run(sm->remoteAndLocalSaveTask(false));
+    EXPECT_EQ(serverVersion(), "10");
+
+    // A failure right after a server save of one step moves the server on at once.
+    disk.refusing = true;
+    run(sm->remoteAndLocalSaveTask(false));
+    EXPECT_EQ(serverVersion(), "15");
+    EXPECT_EQ(open(disk.getString(SaveManager::USER_DATA_SAVE_KEY)).history.version, 10);
+    EXPECT_EQ(shell->networkNgDialogs, 2) << "told again after writes had worked";
+    scene.setService<StoredSettings>(&settings);
 }
 
 TEST_F(SavingTest, LoadingTipIndexDefaultsToTheFirstTip) {

@@ -21,6 +21,32 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
     if (pixels_.size() != need) throw std::invalid_argument("texture pixel data does not match its size");
 }
 
+Texture::EncodedCache::EncodedCache(const EncodedCache& other) {
+    std::lock_guard lock(other.mutex);
+    bytes = other.bytes;
+    version = other.version;
+}
+
+Texture::EncodedCache& Texture::EncodedCache::operator=(const EncodedCache& other) {
+    if (this != &other) {
+        std::scoped_lock lock(mutex, other.mutex);
+        bytes = other.bytes;
+        version = other.version;
+    }
+    return *this;
+}
+
+Texture::Encoded Texture::encodedPng() const {
+    std::lock_guard lock(encoded_.mutex);
+    return encoded_.version == version_ ? encoded_.bytes : nullptr;
+}
+
+void Texture::keepEncodedPng(uint64_t ofVersion, Encoded bytes) {
+    std::lock_guard lock(encoded_.mutex);
+    encoded_.bytes = std::move(bytes);
+    encoded_.version = ofVersion;
+}
+
 Color Texture::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear;
     const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];

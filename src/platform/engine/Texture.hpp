@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,31 @@ public:
     uint64_t id() const { return id_; }
     std::string name;
 
+    // Encoded file bytes (PNG) of the pixels, kept so a save need not encode
+    // them again. Shared and never changed once made.
+    using Encoded = std::shared_ptr<const std::vector<uint8_t>>;
+    // The kept bytes while they still show the pixels as they are; null
+    // once the pixels changed, or when none were kept. On the thread that
+    // changes the pixels.
+    Encoded encodedPng() const;
+    // Keeps bytes that encode the pixels of that version. Safe from any
+    // thread: a save's worker keeps what it encoded from a copy of the pixels.
+    void keepEncodedPng(uint64_t ofVersion, Encoded bytes);
+
 private:
     int width_, height_;
     std::vector<uint8_t> pixels_;
     uint64_t version_ = 0;
     uint64_t id_;
+    // Copied with the texture, whose pixels it encodes.
+    struct EncodedCache {
+        mutable std::mutex mutex;
+        Encoded bytes;
+        uint64_t version = 0;
+        EncodedCache() = default;
+        EncodedCache(const EncodedCache& other);
+        EncodedCache& operator=(const EncodedCache& other);
+    } encoded_;
 };
 
 // Part of a texture drawn as one picture. The rectangle is in texture pixels

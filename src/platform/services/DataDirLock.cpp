@@ -15,7 +15,11 @@ DataDirLock::Outcome DataDirLock::acquire(const std::filesystem::path& dataDirec
     std::error_code ec;
     std::filesystem::create_directories(dataDirectory, ec);
     const std::filesystem::path file = dataDirectory / fileName;
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A directory the player cannot write still runs the game (its saves then
+    // fail and say so); flock needs no write access to the file.
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = "cannot open " + file.string() + ": " + std::strerror(errno);
         return Outcome::Failed;

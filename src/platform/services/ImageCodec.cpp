@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace platform {
@@ -97,11 +99,26 @@ std::shared_ptr<Texture> ImageCodec::decode(std::span<const uint8_t> bytes) {
     LockedSurface lock(rgba.get());
     if (!lock.ok()) return nullptr;
     for (int y = 0; y < h; ++y) std::memcpy(pixels.data() + y * rowBytes, lock.row(y), rowBytes);
-    return std::make_shared<Texture>(w, h, std::move(pixels));
+    auto texture = std::make_shared<Texture>(w, h, std::move(pixels));
+    static constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() > sizeof kPngSignature &&
+        std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin()))
+        texture->keepEncodedPng(texture->version(),
+                                std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end()));
+    return texture;
 }
 
 std::shared_ptr<Texture> ImageCodec::decode(std::string_view bytes) {
     return decode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
+Texture::Encoded ImageCodec::png(Texture& texture) {
+    if (auto kept = texture.encodedPng()) return kept;
+    auto bytes = encodePng(texture);
+    if (bytes.empty()) return nullptr;
+    auto encoded = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    texture.keepEncodedPng(texture.version(), encoded);
+    return encoded;
 }
 
 std::vector<uint8_t> ImageCodec::encodePng(const Texture& texture) {

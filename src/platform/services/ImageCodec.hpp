@@ -1,7 +1,8 @@
 #pragma once
 // Pictures to and from bytes: any format SDL_image reads (PNG, JPEG, BMP, GIF,
 // ...) decodes into an RGBA Texture with rows from the top; textures encode
-// to PNG. Failure is always an empty result, never a stand-in picture, so a
+// to PNG. A texture decoded from a PNG file keeps the file's bytes, so
+// writing it out again costs no encoding. Failure is always an empty result, never a stand-in picture, so a
 // caller can tell a missing picture from a real one.
 
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
 
     // PNG file bytes; empty for a texture without pixels or when encoding fails.
     [[nodiscard]] static std::vector<uint8_t> encodePng(const Texture& texture);
+    // The PNG bytes the texture keeps (a texture decoded from PNG keeps its
+    // file), else encoded now and kept; null when encoding fails.
+    [[nodiscard]] static Texture::Encoded png(Texture& texture);
 
     // Writes beside the target and renames, so an existing file is either
     // replaced whole or left as it was. The directory must exist.

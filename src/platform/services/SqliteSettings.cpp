@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -29,6 +32,95 @@ bool bindText(sqlite3_stmt* statement, int index, const std::string& text) {
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
            SQLITE_OK;
 }
+
+namespace fs = std::filesystem;
+
+// Anything at the path, also what cannot be looked at, counts as there.
+bool present(const fs::path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
+}
+
+fs::path suffixed(const fs::path& p, const std::string& suffix) {
+    fs::path q = p;
+    q += suffix;
+    return q;
+}
+
+// ".unreadable-YYYYMMDD-HHMMSS" in local time, with "-2", "-3", ... while a
+// name it gives one of the files is taken.
+std::string freeSuffix(const std::vector<fs::path>& files, std::time_t now) {
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    for (int n = 1; n <= 1000; ++n) {
+        std::string suffix = std::string(".unreadable-") + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+        bool taken = false;
+        for (const fs::path& f : files) taken = taken || present(suffixed(f, suffix));
+        if (!taken) return suffix;
+    }
+    throw SettingsError("no free name to keep '" + files.back().string() + "' under");
+}
+
+// The files SQLite keeps beside a database, copied to their set-aside names
+// before it opens the database: it deletes a journal or WAL file it cannot
+// use and writes into the shared-memory file, and they go, as they were,
+// with a database that turns out malformed (a hot journal left beside the
+// new file would be played into it).
+class Companions {
+public:
+    Companions(const fs::path& file, std::time_t now) : file_(file) {
+        for (const char* tail : {"-journal", "-wal", "-shm"})
+            if (fs::path p = suffixed(file, tail); present(p)) held_.push_back(p);
+        if (held_.empty()) return;
+        std::vector<fs::path> all = held_;
+        all.push_back(file);
+        suffix_ = freeSuffix(all, now);
+        for (size_t i = 0; i < held_.size(); ++i) {
+            std::error_code ec;
+            fs::copy_file(held_[i], suffixed(held_[i], suffix_), ec);
+            if (ec) {
+                const std::string failed = held_[i].string();
+                held_.resize(i + 1);
+                release();
+                throw SettingsError("cannot keep a copy of '" + failed + "': " + ec.message());
+            }
+        }
+    }
+    // The suffix the set-aside files get.
+    std::string suffix(std::time_t now) const { return held_.empty() ? freeSuffix({file_}, now) : suffix_; }
+    // The database opened: it used or dropped them as it should.
+    void release() {
+        for (const fs::path& p : held_) {
+            std::error_code ignored;
+            fs::remove(suffixed(p, suffix_), ignored);
+        }
+    }
+    // The database stays: what SQLite deleted is put back.
+    void restore() {
+        for (const fs::path& p : held_) {
+            std::error_code ignored;
+            if (present(p))
+                fs::remove(suffixed(p, suffix_), ignored);
+            else
+                fs::rename(suffixed(p, suffix_), p, ignored);
+        }
+    }
+    // The database has been set aside: only the copies stay.
+    void setAside() {
+        for (const fs::path& p : held_) {
+            std::error_code ec;
+            if (present(p) && !fs::remove(p, ec))
+                throw SettingsError("cannot move '" + p.string() + "' aside: " + ec.message());
+        }
+    }
+
+private:
+    fs::path file_;
+    std::vector<fs::path> held_;
+    std::string suffix_;
+};
 
 }  // namespace
 
@@ -75,8 +167,37 @@ SqliteSettings::SqliteSettings(const std::filesystem::path& dataDirectory, const
 
 SqliteSettings::~SqliteSettings() = default;
 
+SqliteSettings::Opened SqliteSettings::openOrSetAside(const std::filesystem::path& dataDirectory,
+                                                      std::time_t now, const std::string& fileName) {
+    const fs::path file = dataDirectory / fileName;
+    Companions companions(file, now);
+    try {
+        auto settings = std::make_unique<SqliteSettings>(dataDirectory, fileName);
+        companions.release();
+        return {std::move(settings), {}};
+    } catch (const SettingsFileMalformed&) {
+    } catch (...) {
+        companions.restore();
+        throw;
+    }
+    const fs::path kept = suffixed(file, companions.suffix(now));
+    std::error_code ec;
+    fs::rename(file, kept, ec);
+    if (ec) {
+        companions.restore();
+        throw SettingsError("cannot move the unreadable settings file '" + file.string() +
+                            "' aside: " + ec.message());
+    }
+    companions.setAside();
+    return {std::make_unique<SqliteSettings>(dataDirectory, fileName), kept};
+}
+
 void SqliteSettings::fail(const std::string& what) const {
-    throw SettingsError("settings file '" + path_.string() + "': " + what + ": " + sqlite3_errmsg(db_.get()));
+    std::string message =
+        "settings file '" + path_.string() + "': " + what + ": " + sqlite3_errmsg(db_.get());
+    const int code = sqlite3_errcode(db_.get()) & 0xff;
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) throw SettingsFileMalformed(message);
+    throw SettingsError(message);
 }
 
 SqliteSettings::Statement SqliteSettings::prepare(const char* sql) {

@@ -36,6 +36,10 @@ public:
     void remove(const std::string& key) { erase(key); }
     void removeAll() { eraseAll(); }
 
+    // Where the values are kept, as the player would look for them (a file's
+    // path); empty for a store that keeps nothing.
+    [[nodiscard]] virtual std::string location() const { return {}; }
+
 protected:
     virtual std::optional<std::string> load(const std::string& key) const = 0;
     virtual void store(const std::string& key, const std::string& value) = 0;

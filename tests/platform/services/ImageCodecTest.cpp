@@ -89,6 +89,30 @@ TEST(ImageCodec, OtherPixelFormatsDecodeToRgbaFromTheTopRow) {
     }
 }
 
+TEST(ImageCodec, ADecodedPngKeepsItsFileUntilThePixelsChange) {
+    const std::vector<uint8_t> file = ImageCodec::encodePng(patterned(6, 4));
+    auto decoded = ImageCodec::decode(file);
+    ASSERT_TRUE(decoded && decoded->encodedPng());
+    EXPECT_EQ(*decoded->encodedPng(), file);
+    EXPECT_EQ(ImageCodec::png(*decoded), decoded->encodedPng()) << "kept, not encoded again";
+
+    decoded->setPixel(0, 0, Color::rgb8(1, 2, 3));
+    EXPECT_FALSE(decoded->encodedPng()) << "the file no longer shows the pixels";
+    auto encoded = ImageCodec::png(*decoded);
+    ASSERT_TRUE(encoded);
+    EXPECT_EQ(ImageCodec::png(*decoded), encoded) << "encoded once, then kept";
+    EXPECT_EQ(ImageCodec::decode(*encoded)->pixels(), decoded->pixels());
+
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_TRUE(rgb);
+    auto bmp = saved(rgb, [](SDL_Surface* s, SDL_RWops* rw) { return SDL_SaveBMP_RW(s, rw, 0); });
+    SDL_FreeSurface(rgb);
+    auto fromBmp = ImageCodec::decode(bmp);
+    ASSERT_TRUE(fromBmp);
+    EXPECT_FALSE(fromBmp->encodedPng()) << "only PNG bytes are kept as the picture's PNG";
+    EXPECT_FALSE(Texture(3, 3).encodedPng());
+}
+
 TEST(ImageCodec, BytesThatAreNoPictureFailWithoutAStandIn) {
     std::vector<uint8_t> png = ImageCodec::encodePng(patterned(16, 16));
     std::vector<uint8_t> noise(2000);
