@@ -112,6 +112,7 @@ void ApiServer::stop() {
     {
         std::lock_guard lock(hookMutex_);
         stopping_ = true;
+        held_.clear();
     }
     wake_.notify_all();
     if (http_) http_->server.stop();
@@ -122,9 +123,15 @@ Reply ApiServer::respond(const std::string& endpoint, const std::string& body) {
     {
         std::unique_lock lock(hookMutex_);
         if (recording_) received_.push_back({endpoint, body});
-        if (auto it = delays_.find(endpoint); it != delays_.end()) {
-            std::chrono::milliseconds wait = it->second;
-            if (wake_.wait_for(lock, wait, [this] { return stopping_; })) return {503, ""};
+        if (holds_.contains(endpoint)) {
+            if (stopping_) return {503, ""};
+            // Whoever ends the hold takes the request off the count, so the
+            // count never shows a released request as still held.
+            const std::uint64_t releasesBefore = releases_[endpoint];
+            ++held_[endpoint];
+            wake_.notify_all();
+            wake_.wait(lock, [&] { return stopping_ || releases_[endpoint] != releasesBefore; });
+            if (stopping_) return {503, ""};
         }
         if (auto it = failures_.find(endpoint); it != failures_.end()) return {it->second, ""};
         if (auto it = answers_.find(endpoint); it != answers_.end()) return Reply::text(it->second);
@@ -153,12 +160,36 @@ std::string ApiServer::webRoot() const {
     return root("/web/wp-json/cw/");
 }
 
-void ApiServer::delay(const std::string& endpoint, std::chrono::milliseconds duration) {
+void ApiServer::hold(const std::string& endpoint) {
     std::lock_guard lock(hookMutex_);
-    if (duration.count() > 0)
-        delays_[endpoint] = duration;
-    else
-        delays_.erase(endpoint);
+    holds_.insert(endpoint);
+}
+
+void ApiServer::release(const std::string& endpoint) {
+    {
+        std::lock_guard lock(hookMutex_);
+        holds_.erase(endpoint);
+        ++releases_[endpoint];
+        held_.erase(endpoint);
+    }
+    wake_.notify_all();
+}
+
+std::size_t ApiServer::heldCount(const std::string& endpoint) const {
+    std::lock_guard lock(hookMutex_);
+    if (!endpoint.empty()) {
+        auto it = held_.find(endpoint);
+        return it == held_.end() ? 0 : it->second;
+    }
+    std::size_t all = 0;
+    for (const auto& [name, count] : held_) all += count;
+    return all;
+}
+
+bool ApiServer::waitUntilHeld(const std::string& endpoint, std::size_t count,
+                              std::chrono::milliseconds patience) {
+    std::unique_lock lock(hookMutex_);
+    return wake_.wait_for(lock, patience, [&] { return held_[endpoint] >= count; });
 }
 
 void ApiServer::failWith(const std::string& endpoint, int status) {
@@ -173,7 +204,10 @@ void ApiServer::answer(const std::string& endpoint, std::string text) {
 
 void ApiServer::clearHooks() {
     std::lock_guard lock(hookMutex_);
-    delays_.clear();
+    for (const std::string& endpoint : holds_) ++releases_[endpoint];
+    holds_.clear();
+    held_.clear();
+    wake_.notify_all();
     failures_.clear();
     answers_.clear();
     received_.clear();

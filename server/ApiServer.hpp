@@ -2,17 +2,19 @@
 // The game's web API over HTTP: form posts to the app root
 // "/wp/wp-json/cw/<endpoint>" and, for get_remote_prop only, the web root
 // "/web/wp-json/cw/<endpoint>". Serves on background threads from start()
-// to stop(). For tests each endpoint can be made slow, failing or answering
-// a fixed text, and the clock can be set.
+// to stop(). For tests each endpoint can be held, failing or answering a
+// fixed text, and the clock can be set.
 
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,7 +42,7 @@ public:
     // Binds, serves on a background thread and returns the port. Throws when
     // the address cannot be bound or the server was started before.
     int start();
-    // Ends waiting delays, stops serving and joins the thread; idempotent.
+    // Answers held requests 503, stops serving and joins the thread; idempotent.
     void stop();
 
     // "http://HOST:PORT/wp/wp-json/cw/"
@@ -48,15 +50,23 @@ public:
     // "http://HOST:PORT/web/wp-json/cw/"
     std::string webRoot() const;
 
-    // Test hooks, by endpoint name under its own root. A delay holds the
-    // request that long and then handles it as usual (stop() ends the wait
-    // with HTTP 503); a failure answers the HTTP status with an empty body;
-    // an answer replies 200 with the text. A failure wins over an answer.
-    // Neither touches the server's state.
-    void delay(const std::string& endpoint, std::chrono::milliseconds duration);
+    // Test hooks, by endpoint name under its own root. A hold keeps each
+    // request to the endpoint unanswered from its arrival until release()
+    // or clearHooks(), then it goes on as usual (failure, answer or the real
+    // handler); stop() answers it 503 instead. Requests arriving after the
+    // release are not held. A failure answers the HTTP status with an empty
+    // body; an answer replies 200 with the text. A failure wins over an
+    // answer. No hook touches the server's state.
+    void hold(const std::string& endpoint);
+    void release(const std::string& endpoint);
     void failWith(const std::string& endpoint, int status);
     void answer(const std::string& endpoint, std::string text);
     void clearHooks();
+    // Requests held now at the endpoint, or at every endpoint for "".
+    std::size_t heldCount(const std::string& endpoint = "") const;
+    // Waits until at least `count` requests are held at the endpoint, at
+    // most `patience`; false when they are not by then.
+    bool waitUntilHeld(const std::string& endpoint, std::size_t count, std::chrono::milliseconds patience);
     // Once recording is on, every request that reaches an endpoint is kept,
     // in arrival order, with its form body as posted; clearHooks() empties
     // the record. Off by default, so a long-running server keeps nothing.
@@ -90,9 +100,15 @@ private:
     int port_ = 0;
 
     mutable std::mutex hookMutex_;
+    // Signalled on every release, on stop() and whenever a request is taken
+    // into a hold.
     std::condition_variable wake_;
     bool stopping_ = false;
-    std::map<std::string, std::chrono::milliseconds> delays_;
+    std::set<std::string> holds_;
+    // A held request waits for its endpoint's count to change, so a release
+    // followed at once by a new hold still lets it go.
+    std::map<std::string, std::uint64_t> releases_;
+    std::map<std::string, std::size_t> held_;
     std::map<std::string, int> failures_;
     std::map<std::string, std::string> answers_;
     std::vector<Received> received_;

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "ServerFixture.hpp"
@@ -127,31 +127,30 @@ TEST_F(ServerTest, HooksFailOrAnswerWithoutTouchingTheState) {
     EXPECT_EQ(post("host_sustain").status, 404);
 }
 
-TEST_F(ServerTest, ADelayedReplyComesAfterTheClientGaveUp) {
+TEST_F(ServerTest, AHeldRequestIsAnsweredOnlyOnceReleased) {
     server_->setClock("20240102035959");
-    server_->delay("get_server_date", std::chrono::milliseconds(300));
+    server_->hold("get_server_date");
     httplib::Client impatient("127.0.0.1", port_);
     impatient.set_read_timeout(std::chrono::milliseconds(50));
     auto res = impatient.Post("/wp/wp-json/cw/get_server_date", "", "application/x-www-form-urlencoded");
     EXPECT_FALSE(res);
     EXPECT_EQ(res.error(), httplib::Error::Read);
+    auto patient = std::async(std::launch::async, [this] { return post("get_server_date"); });
+    ASSERT_TRUE(server_->waitUntilHeld("get_server_date", 2, std::chrono::seconds(10)));
+    EXPECT_EQ(ask("get_server_day_of_the_week"), "2") << "other endpoints are not held";
 
-    // Other endpoints are not held.
-    EXPECT_EQ(ask("get_server_day_of_the_week"), "2");
-    server_->delay("get_server_date", std::chrono::milliseconds(20));
-    EXPECT_EQ(ask("get_server_date"), "20240102035959");
+    server_->release("get_server_date");
+    EXPECT_EQ(patient.get().body, "20240102035959");
+    EXPECT_EQ(server_->heldCount(), 0u);
+    EXPECT_EQ(ask("get_server_date"), "20240102035959") << "the release ends the hold";
 }
 
-TEST_F(ServerTest, StoppingEndsAWaitingDelay) {
-    server_->delay("get_server_date", std::chrono::hours(1));
-    std::thread waiting([this] {
-        httplib::Client client("127.0.0.1", port_);
-        client.Post("/wp/wp-json/cw/get_server_date", "", "application/x-www-form-urlencoded");
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+TEST_F(ServerTest, StoppingAnswersAHeldRequest503) {
+    server_->hold("get_server_date");
+    auto waiting = std::async(std::launch::async, [this] { return post("get_server_date"); });
+    ASSERT_TRUE(server_->waitUntilHeld("get_server_date", 1, std::chrono::seconds(10)));
     server_->stop();
-    waiting.join();
-    SUCCEED() << "stop() returned while a request was delayed by an hour";
+    EXPECT_EQ(waiting.get().status, 503);
 }
 
 TEST_F(ServerTest, TheStateOutlivesTheServer) {

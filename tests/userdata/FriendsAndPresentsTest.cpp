@@ -515,11 +515,14 @@ TEST_F(FriendsTest, AllIdLoadKeepsTheOwnId) {
 TEST_F(FriendsTest, OtherDataLoadStartedWithTheIdSearchLoadsTheIdsFound) {
     publish(*ann);
     publish(*bob);
-    // The search is still running when the data load looks at it (well
-    // inside the 10-second watcher, which counts game time).
-    api->delay("search_other_user_data", 100ms);
+    // The search is still under way when the data load looks at it.
+    api->hold("search_other_user_data");
     TaskHandle ids = sm->startTask(box().otherIdLoad(user, *sm, false));
     TaskHandle data = sm->startTask(box().otherDataLoad(user, *sm));
+    ASSERT_TRUE(stepUntil([&] { return api->heldCount("search_other_user_data") == 1; }));
+    driver.run(3);
+    EXPECT_TRUE(data.running());
+    api->release("search_other_user_data");
     ASSERT_TRUE(stepUntil([&] { return !ids.running() && !data.running(); }));
     EXPECT_EQ(sorted(idsOf(box().others())), (Ids{"1001", "1002"}));
     EXPECT_EQ(appEndpoints(),

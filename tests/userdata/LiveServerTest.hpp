@@ -37,6 +37,23 @@ using namespace userdata;
 using namespace platform;
 using namespace std::chrono_literals;
 
+// Polls the transport until every request it has under way is answered or
+// held by the server. Called between frames, it keeps game time still while
+// the server works, so only a held request meets the client's 10-second
+// time-out. The patience only turns a hang into a failure.
+inline void awaitServer(HttpClient& http, const server::ApiServer& api) {
+    const auto giveUp = std::chrono::steady_clock::now() + 30s;
+    while (true) {
+        http.poll();
+        if (http.pendingCount() <= api.heldCount()) return;
+        if (std::chrono::steady_clock::now() > giveUp) {
+            ADD_FAILURE() << "the server never answered";
+            return;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
 class CountingSaveManager : public SaveManager {
 public:
     int loginDateUpdates = 0;
@@ -88,13 +105,13 @@ public:
         framework::Savables::QOD = {};
     }
 
-    // Steps frames until the predicate holds; real time passes a little
-    // each frame so the server's threads get to answer.
+    // Steps frames until the predicate holds, letting the server answer
+    // after each one.
     bool stepUntil(const std::function<bool()>& done, int limit = 3000) {
         for (int i = 0; i < limit; ++i) {
             if (done()) return true;
             driver.step();
-            std::this_thread::sleep_for(1ms);
+            awaitServer(*http, *api);
         }
         return done();
     }

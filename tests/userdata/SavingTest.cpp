@@ -214,9 +214,14 @@ TEST_F(SavingTest, DeviceSaveIsFreshlyEncipheredAndNeedsThePassword) {
     run(sm->localSave(false));
     std::string second = settings.getString(SaveManager::USER_DATA_SAVE_KEY, "");
     EXPECT_NE(first, second);
-    EXPECT_EQ(TextCipher::decrypt(first, AppConfiguration::passwordChars()),
-              TextCipher::decrypt(second, AppConfiguration::passwordChars()));
-    EXPECT_THROW(TextCipher::decrypt(first, "another password"), CipherError);
+    std::string clear = TextCipher::decrypt(first, AppConfiguration::passwordChars());
+    EXPECT_EQ(clear, TextCipher::decrypt(second, AppConfiguration::passwordChars()));
+    // The format has no authentication: about one wrong password in 256 gets
+    // past the padding check, but never to the record.
+    try {
+        EXPECT_NE(TextCipher::decrypt(first, "another password"), clear);
+    } catch (const CipherError&) {
+    }
 }
 
 TEST_F(SavingTest, UnreadableDeviceSaveIsKeptUnderBackupKeys) {
@@ -252,18 +257,20 @@ TEST_F(SavingTest, TheQuitSaveStartsAnUnnoticedRequestWaitsForItsServerSaveThenW
 TEST_F(SavingTest, TheQuitSaveWritesTheDeviceWhenTheServerTakesTooLong) {
     sm->playerdataLoaded = true;
     setServerVersion(3);
-    api->delay("save_user_data", std::chrono::milliseconds(400));
+    api->hold("save_user_data");
     user->appHistory.clearedStageIds = {"k.02"};
     shell->remoteAndLocalSaveCount += 1;
     bool timeUp = false;
     TaskHandle quit = sm->startTask(sm->quitSave([&timeUp] { return timeUp; }));
-    ASSERT_TRUE(stepUntil([&] { return sm->remoteAndLocalSavesRunning > 0; }));
+    ASSERT_TRUE(stepUntil([&] { return api->heldCount("save_user_data") == 1; }));
     driver.run(3);
     EXPECT_TRUE(quit.running()) << "waits while the server save is under way";
     timeUp = true;
     ASSERT_TRUE(stepUntil([&] { return !quit.running(); }));
     EXPECT_EQ(deviceSave().appHistory.clearedStageIds, std::vector<std::string>{"k.02"})
         << "the device save runs once the time is up";
+    EXPECT_EQ(sm->remoteAndLocalSavesRunning, 1) << "the server save is still under way";
+    api->release("save_user_data");
     ASSERT_TRUE(stepUntil([&] { return sm->remoteAndLocalSavesRunning == 0; }));
 }
 

@@ -17,6 +17,7 @@
 #include "platform/services/SystemReachability.hpp"
 #include "server/ApiServer.hpp"
 #include "userdata/CategoryUpload.hpp"
+#include "userdata/LiveServerTest.hpp"
 #include "userdata/RemoteProperty.hpp"
 #include "userdata/SaveManager.hpp"
 #include "userdata/ServerRoots.hpp"
@@ -56,13 +57,13 @@ public:
         std::filesystem::remove_all(dataDir);
         RemoteProperty::reset();
     }
-    // Runs a task on the save manager to its end, stepping frames; real time
-    // passes a little each frame so the server's threads get to answer.
+    // Runs a task on the save manager to its end, stepping frames and
+    // letting the server answer after each one.
     void run(Task t, int limit = 2000) {
         TaskHandle h = sm->startTask(std::move(t));
         for (int i = 0; i < limit && h.running(); ++i) {
             driver.step();
-            if (h.running()) std::this_thread::sleep_for(1ms);
+            livetest::awaitServer(*http, *api);
         }
         ASSERT_FALSE(h.running()) << "the call never ended";
     }
@@ -158,7 +159,7 @@ TEST_F(WebApiTest, PresetResultsOnFailureAndTimeOut) {
     std::vector<Case> cases = {
         {"HTTP 500", [](WebApiTest& t) { t.api->failWith("get_file", 500); },
          "HttpPost NG: 500 Internal Server Error"},
-        {"time-out", [](WebApiTest& t) { t.api->delay("get_file", 800ms); }, "TimeOut"},
+        {"time-out", [](WebApiTest& t) { t.api->hold("get_file"); }, "TimeOut"},
         {"not reachable", [](WebApiTest& t) { t.reachability.setForcedUnreachable(true); },
          "HttpPost NG: NetworkReachability.NotReachable"},
         {"refused connection", [](WebApiTest& t) { t.api->stop(); }, "HttpPost NG: "},
@@ -187,15 +188,20 @@ TEST_F(WebApiTest, PresetResultsOnFailureAndTimeOut) {
 }
 
 TEST_F(WebApiTest, ALateReplyTouchesNothing) {
-    api->delay("reserve_code_authenticate", 800ms);
+    api->hold("reserve_code_authenticate");
     std::vector<std::string> replies;
     LogCapture log;
     run(sm->reserveCodeAuthenticate("1", "CODE", [&](std::string r) { replies.push_back(r); }));
     EXPECT_EQ(replies, (std::vector<std::string>{""}));
-    std::this_thread::sleep_for(900ms);
-    driver.run(5);  // the late reply arrives and is dropped
+    ASSERT_EQ(api->heldCount("reserve_code_authenticate"), 1u);
+
+    api->release("reserve_code_authenticate");
+    livetest::awaitServer(*http, *api);
+    EXPECT_EQ(http->pendingCount(), 0u) << "the late reply has arrived";
+    driver.run(5);
     EXPECT_EQ(replies.size(), 1u);
     EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "TimeOut"), 1);
+    EXPECT_FALSE(log.contains("HttpPost OK"));
 }
 
 TEST_F(WebApiTest, RemotePropertiesFromTheServerSetTheParallelLimit) {
