@@ -106,9 +106,15 @@ public:
 
 TEST_P(StartupAgainstServerTest, TheStartUpLoadReachesItsEnd) {
     TaskHandle h = qod->startTask(qod->load());
+    // Game time stands still while a request is out, so only a request that
+    // really goes unanswered meets its time-out; the patience turns a hang
+    // into a failure.
+    const auto giveUp = std::chrono::steady_clock::now() + 60s;
     for (int i = 0; i < 5000 && h.running(); ++i) {
         driver.step();
-        std::this_thread::sleep_for(1ms);
+        for (http->poll(); http->pendingCount() > 0 && std::chrono::steady_clock::now() < giveUp;
+             http->poll())
+            std::this_thread::sleep_for(1ms);
     }
     ASSERT_FALSE(h.running()) << "the start-up load never ended";
     EXPECT_TRUE(qod->hadInitialized);
