@@ -196,8 +196,9 @@ void changePictures() {
         texture->setPixel(0, 0, texture->pixel(0, 0));
 }
 
-// What the frame that asks for a device save spends on it; the writing is waited for untimed.
-void BM_SaveFrameSide(benchmark::State& state) {
+// Device saves as the save manager asks for them: the frame's share (writable copy and request),
+// then the wait for the saves' thread, timed or not; Arg(1) changes every picture first.
+void deviceSaves(benchmark::State& state, bool timeTheWriting) {
     const bool changed = state.range(0) != 0;
     userdata::SaveWriter writer;
     for (auto _ : state) {
@@ -208,33 +209,26 @@ void BM_SaveFrameSide(benchmark::State& state) {
         }
         auto ticket = writer.storeRecord(userdata::SaveManager::writableCopyOf(*fixture->user, false),
                                          fixture->settings.get(), kUserDataKey, fixture->password);
-        state.PauseTiming();
+        if (!timeTheWriting) state.PauseTiming();
         writer.waitIdle();
+        if (!timeTheWriting) state.ResumeTiming();
         if (!ticket->result().ok) state.SkipWithError(ticket->result().error.c_str());
-        state.ResumeTiming();
     }
     state.SetLabel(changed ? "pictures changed" : "pictures kept");
 }
-BENCHMARK(BM_SaveFrameSide)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// What the frame that asks for a device save spends on it.
+void BM_SaveFrameSide(benchmark::State& state) {
+    deviceSaves(state, false);
+}
+// The untimed writing dominates the run, so a fixed count keeps it short.
+BENCHMARK(BM_SaveFrameSide)->Arg(0)->Arg(1)->Iterations(50)->Unit(benchmark::kMicrosecond);
 
 // The whole device save, from the frame's request until the record is stored.
 void BM_SaveWallTime(benchmark::State& state) {
-    const bool changed = state.range(0) != 0;
-    userdata::SaveWriter writer;
-    for (auto _ : state) {
-        if (changed) {
-            state.PauseTiming();
-            changePictures();
-            state.ResumeTiming();
-        }
-        auto ticket = writer.storeRecord(userdata::SaveManager::writableCopyOf(*fixture->user, false),
-                                         fixture->settings.get(), kUserDataKey, fixture->password);
-        writer.waitIdle();
-        if (!ticket->result().ok) state.SkipWithError(ticket->result().error.c_str());
-    }
-    state.SetLabel(changed ? "pictures changed" : "pictures kept");
+    deviceSaves(state, true);
 }
-BENCHMARK(BM_SaveWallTime)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveWallTime)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Json(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(fixture->json = framework::toJson(*fixture->user));
