@@ -136,6 +136,11 @@ Task SaveManager::remoteAndLocalSaveTask(bool openDialogFlag, std::function<void
     } running{remoteAndLocalSavesRunning};
     bool versionOld = false, userIdDuplicate = false;
     SaveOutcome result = SaveOutcome::Skipped;
+    // The device holds the record before the server does: were the app to end
+    // between the server's save and the device's, the device's older copy
+    // would be posted over the server's at the next start.
+    Task first = localSave(false);
+    co_await first;
     Task remote = remoteSave([&](bool v) { versionOld = v; }, [&](bool d) { userIdDuplicate = d; },
                              [&](SaveOutcome o) { result = o; });
     co_await remote;

@@ -119,12 +119,15 @@ public:
         TaskHandle h = sm->startTask(std::move(t));
         ASSERT_TRUE(stepUntil([&] { return !h.running(); })) << "the task never ended";
     }
-    // Raises a counter and steps until the save it starts has ended: the
-    // device save writes the tip index last.
+    // Raises a counter and steps until the save it starts has ended: a
+    // device save writes the tip index last, and a server save is counted
+    // while it runs.
     void raiseAndWait(int64_t& counter) {
         settings.remove(SaveManager::TIPS_INDEX_SAVE_KEY);
         ++counter;
-        ASSERT_TRUE(stepUntil([&] { return settings.has(SaveManager::TIPS_INDEX_SAVE_KEY); }));
+        ASSERT_TRUE(stepUntil([&] {
+            return settings.has(SaveManager::TIPS_INDEX_SAVE_KEY) && sm->remoteAndLocalSavesRunning == 0;
+        }));
     }
     std::string serverPost(const std::string& endpoint, SaveManager::PostMap fields) {
         std::string reply = "(no reply)";

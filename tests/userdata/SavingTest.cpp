@@ -81,6 +81,21 @@ TEST_F(SavingTest, PeriodicDeviceSaveEverySixtySecondsWithoutThePrelude) {
     EXPECT_TRUE(settings.has(SaveManager::USER_DATA_SAVE_KEY));
 }
 
+TEST_F(SavingTest, TheDeviceHoldsAClearBeforeTheServerIsAskedToSaveIt) {
+    // Were the app to end while the server saves, the next start posts the
+    // device's copy over the server's: that copy must already hold the clear.
+    sm->playerdataLoaded = true;
+    user->appHistory.clearedStageIds.push_back("official_country.03");
+    api->hold("save_user_data");
+    ++shell->remoteAndLocalSaveCount;
+    ASSERT_TRUE(stepUntil([&] { return api->heldCount("save_user_data") == 1; }));
+    EXPECT_EQ(deviceSave().appHistory.clearedStageIds, std::vector<std::string>{"official_country.03"});
+    api->release("save_user_data");
+    ASSERT_TRUE(stepUntil([&] { return sm->remoteAndLocalSavesRunning == 0; }));
+    EXPECT_EQ(deviceSave().history.version, user->history.version)
+        << "the device ends with the server's version";
+}
+
 TEST_F(SavingTest, ServerSaveThenDeviceSave) {
     sm->playerdataLoaded = true;
     user->history.version = 4;
