@@ -1,14 +1,15 @@
 #pragma once
 // The game's web API over HTTP: form posts to the app root
 // "/wp/wp-json/cw/<endpoint>" and, for get_remote_prop only, the web root
-// "/web/wp-json/cw/<endpoint>". Serves on background threads from start()
-// to stop(). For tests each endpoint can be held, failing or answering a
+// "/web/wp-json/cw/<endpoint>". Serves from start() to stop() on a few
+// event-driven threads, where a connection costs a socket, not a thread;
+// the endpoints run on worker threads of their own, so a slow one stalls no
+// connection. For tests each endpoint can be held, failing or answering a
 // fixed text, and the clock can be set.
 
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -16,7 +17,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Reply.hpp"
@@ -39,10 +39,12 @@ public:
     ApiServer(const ApiServer&) = delete;
     ApiServer& operator=(const ApiServer&) = delete;
 
-    // Binds, serves on a background thread and returns the port. Throws when
+    // Binds, serves in the background and returns the port. Throws when
     // the address cannot be bound or the server was started before.
     int start();
-    // Answers held requests 503, stops serving and joins the thread; idempotent.
+    // Stops listening at once, answers held requests 503, lets requests
+    // being answered finish for a moment, then closes every connection and
+    // joins the threads, whatever the clients do; idempotent.
     void stop();
 
     // "http://HOST:PORT/wp/wp-json/cw/"
@@ -89,6 +91,8 @@ public:
 
 private:
     struct Http;
+    struct Exchange;
+    // The reply after the hooks: a failure, an answer or the endpoint's own.
     Reply respond(const std::string& endpoint, const std::string& body);
     std::string root(const char* path) const;
 
@@ -96,19 +100,15 @@ private:
     ServerClock clock_;
     std::unique_ptr<GameApi> api_;
     std::unique_ptr<Http> http_;
-    std::thread thread_;
     int port_ = 0;
 
     mutable std::mutex hookMutex_;
-    // Signalled on every release, on stop() and whenever a request is taken
-    // into a hold.
+    // Signalled whenever a request is taken into a hold.
     std::condition_variable wake_;
     bool stopping_ = false;
     std::set<std::string> holds_;
-    // A held request waits for its endpoint's count to change, so a release
-    // followed at once by a new hold still lets it go.
-    std::map<std::string, std::uint64_t> releases_;
-    std::map<std::string, std::size_t> held_;
+    // Held requests by endpoint, in arrival order.
+    std::vector<std::pair<std::string, Exchange*>> parked_;
     std::map<std::string, int> failures_;
     std::map<std::string, std::string> answers_;
     std::vector<Received> received_;
