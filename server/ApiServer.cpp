@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -92,7 +93,7 @@ struct ApiServer::Http {
 
     ApiServer& owner;
     MHD_Daemon* daemon = nullptr;
-    int listenFd = -1;
+    std::atomic<bool> refusing{false};
 
     // Every open connection, for the deadline sweep; a link is removed under
     // this lock before its socket is closed, so the sweep never shuts another's.
@@ -173,6 +174,10 @@ struct ApiServer::Http {
         MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
         MHD_destroy_response(response);
         return queued;
+    }
+
+    static MHD_Result onAccept(void* cls, const sockaddr*, socklen_t) {
+        return static_cast<Http*>(cls)->refusing ? MHD_NO : MHD_YES;
     }
 
     static Link* linkOf(MHD_Connection* connection) {
@@ -337,7 +342,7 @@ int ApiServer::start() {
     unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
     if (ipv6) flags |= MHD_USE_IPv6;
     http->daemon = MHD_start_daemon(
-        flags, port, nullptr, nullptr, &Http::onRequest, http, MHD_OPTION_SOCK_ADDR, &address,
+        flags, port, &Http::onAccept, http, &Http::onRequest, http, MHD_OPTION_SOCK_ADDR, &address,
         MHD_OPTION_THREAD_POOL_SIZE, threads, MHD_OPTION_CONNECTION_LIMIT, options_.connections,
         MHD_OPTION_PER_IP_CONNECTION_LIMIT, options_.connectionsPerAddress, MHD_OPTION_CONNECTION_TIMEOUT,
         static_cast<unsigned>(options_.idleTimeout.count()), MHD_OPTION_NOTIFY_COMPLETED, &Http::onCompleted,
@@ -358,8 +363,10 @@ int ApiServer::start() {
 void ApiServer::stop() {
     if (!http_) return;
     Http& http = *http_;
-    // Nothing new is accepted; the listening socket closes with the daemon.
-    http.listenFd = MHD_quiesce_daemon(http.daemon);
+    // From here every new connection is closed as it is accepted, until the
+    // daemon and its listening socket close. (Quiescing the daemon instead
+    // races with its epoll threads, which then abort the process.)
+    http.refusing = true;
     std::vector<Exchange*> parked;
     {
         std::lock_guard lock(hookMutex_);
@@ -383,7 +390,6 @@ void ApiServer::stop() {
     }
     for (auto& worker : http.workers) worker.join();
     MHD_stop_daemon(http.daemon);
-    if (http.listenFd >= 0) ::close(http.listenFd);
     {
         std::lock_guard lock(http.linkMutex);
         http.sweepQuit = true;

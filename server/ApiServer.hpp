@@ -42,7 +42,7 @@ public:
     // Binds, serves in the background and returns the port. Throws when
     // the address cannot be bound or the server was started before.
     int start();
-    // Stops listening at once, answers held requests 503, lets requests
+    // Refuses new connections at once, answers held requests 503, lets requests
     // being answered finish for a moment, then closes every connection and
     // joins the threads, whatever the clients do; idempotent.
     void stop();
