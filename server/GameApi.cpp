@@ -153,7 +153,7 @@ std::string categoryKeyOf(const std::string& line) {
 const char* kLastRankingDay = "ranking_last_updated_day";
 
 const fs::path& made(const fs::path& dir) {
-    fs::create_directories(dir);
+    FileArea::makeDirectories(dir);
     return dir;
 }
 

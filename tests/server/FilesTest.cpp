@@ -4,9 +4,12 @@
 #include "ServerFixture.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/services/ImageCodec.hpp"
+#include "server/DataFolder.hpp"
+#include "server/OfficialCatalogue.hpp"
 
 namespace server_testing {
 namespace {
@@ -240,6 +243,71 @@ TEST_F(FilesTest, TheLargestRealUploadPassesAndAFarLargerFormIsRefused) {
     Answer huge = upload("5", "5_huge", "5_huge,大,g,1,5,UPLOADED", words, std::string(5 * 1024 * 1024, 's'));
     EXPECT_EQ(huge.status, 413);
     EXPECT_FALSE(fs::exists(files() / "category/5/5_huge"));
+}
+
+fs::perms modeOf(const fs::path& p) {
+    return fs::status(p).permissions() & fs::perms::all;
+}
+
+TEST(ServerFiles, WhatTheServerMakesIsItsOwnersAlone) {
+    const fs::perms folder = fs::perms::owner_all;
+    const fs::perms file = fs::perms::owner_read | fs::perms::owner_write;
+    testing_support::TempDirectory top;
+    const fs::path dir = top.path() / "data";
+    server::OfficialCatalogue::seed(server::DataFolder(dir));
+    auto run = [&](const std::function<void(httplib::Client&)>& requests) {
+        server::ApiServer api(server::ServerOptions{dir});
+        httplib::Client client("127.0.0.1", api.start());
+        requests(client);
+        api.stop();
+    };
+    auto post = [](httplib::Client& client, const std::string& endpoint, const FormFields& fields) {
+        auto res = client.Post("/wp/wp-json/cw/" + endpoint, platform::encodeForm(fields),
+                               "application/x-www-form-urlencoded");
+        return res ? res->body : "(no reply)";
+    };
+    const fs::path db = dir / "server.sqlite3";
+    run([&](httplib::Client& client) {
+        ASSERT_EQ(post(client, "save_user_data", {{"id", "5"}, {"pw", "p5"}, {"savedata", "D"}}), "QZ0000");
+        ASSERT_EQ(post(client, "upload_category",
+                       {{"id", "5"},
+                        {"pw", "p5"},
+                        {"categoryKey", "5_k"},
+                        {"master", "5_k,n,言語,1,5,UPLOADED"},
+                        {"words", "w"},
+                        {"addWords", ""},
+                        {"stages", "s"}}),
+                  "QZ0000");
+        ASSERT_EQ(post(client, "put_line_to_file",
+                       {{"id", "5"},
+                        {"pw", "p5"},
+                        {"filePath", "category/5/5_k/downloaded.txt"},
+                        {"putText", "5"},
+                        {"duplCheck", "1"}}),
+                  "QZ0000");
+        // The journals exist while the database is open.
+        for (const char* journal : {"-wal", "-shm"}) {
+            fs::path p = db;
+            p += journal;
+            ASSERT_TRUE(fs::exists(p)) << journal;
+            EXPECT_EQ(modeOf(p), file) << journal;
+        }
+    });
+    for (const fs::path& p : {dir, dir / "files", dir / "files/genre", dir / "files/category/official",
+                              dir / "files/category/5", dir / "files/category/5/5_k"})
+        EXPECT_EQ(modeOf(p), folder) << p;
+    for (const fs::path& p :
+         {db, dir / "category_master.txt", dir / "files/genre/master.txt",
+          dir / "files/category/5/5_k/stages.txt", dir / "files/category/5/5_k/downloaded.txt"})
+        EXPECT_EQ(modeOf(p), file) << p;
+
+    // A database left readable to others by an earlier server is closed to them at the next start.
+    fs::permissions(
+        db, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    run([&](httplib::Client& client) {
+        EXPECT_EQ(post(client, "load_user_data", {{"id", "5"}, {"pw", "p5"}}), "D");
+        EXPECT_EQ(modeOf(db), file);
+    });
 }
 
 }  // namespace
