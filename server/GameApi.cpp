@@ -25,6 +25,7 @@ struct Refusal {
 
 const Refusal kBad{400, codes::kBadRequest};
 const Refusal kWrongPass{200, codes::kRefused};
+const Refusal kUnbound{200, codes::kNotFound};
 const Refusal kForbidden{403, codes::kForbidden};
 
 const std::string& need(const Form& form, const std::string& name) {
@@ -217,7 +218,20 @@ Reply GameApi::handle(const std::string& endpoint, const Form& form) {
 }
 
 void GameApi::admit(const std::string& id, const std::string& pass) {
-    if (!store_.admit(id, pass)) throw kWrongPass;
+    switch (store_.admission(id, pass)) {
+        case Store::Admission::Granted:
+            return;
+        case Store::Admission::Unbound:
+            throw kUnbound;
+        case Store::Admission::Refused:
+            throw kWrongPass;
+    }
+}
+
+bool GameApi::admitReader(const std::string& id, const std::string& pass) {
+    Store::Admission admission = store_.admission(id, pass);
+    if (admission == Store::Admission::Refused) throw kWrongPass;
+    return admission == Store::Admission::Granted;
 }
 
 // ---- Identity and user records ----
@@ -230,14 +244,14 @@ Reply GameApi::useridCheck(const Form& form) {
 
 Reply GameApi::loadUserVersion(const Form& form) {
     std::string id = needId(form, "id");
-    admit(id, needPass(form, "pw"));
+    if (!admitReader(id, needPass(form, "pw"))) return Reply::text("0");
     auto version = store_.userVersion(id);
     return Reply::text(version ? *version : "0");
 }
 
 Reply GameApi::loadUserData(const Form& form) {
     std::string id = needId(form, "id");
-    admit(id, needPass(form, "pw"));
+    if (!admitReader(id, needPass(form, "pw"))) return Reply::text("");
     return Reply::text(store_.userData(id).value_or(""));
 }
 
@@ -245,7 +259,8 @@ Reply GameApi::saveUserData(const Form& form) {
     std::string id = needId(form, "id");
     std::string pass = needPass(form, "pw");
     const std::string& data = need(form, "savedata");
-    admit(id, pass);
+    // The client's first server save is what binds its id.
+    if (!store_.bind(id, pass)) throw kWrongPass;
     store_.saveUserData(id, data);
     return Reply::text(codes::kOk);
 }
@@ -359,7 +374,8 @@ Reply GameApi::searchAllUserData(const Form& form) {
 
 Reply GameApi::receiveAllPresent(const Form& form) {
     std::string id = needId(form, "id");
-    admit(id, needPass(form, "pw"));
+    // Delivering remembers the delivery: an id nobody holds gets nothing.
+    if (!admitReader(id, needPass(form, "pw"))) return Reply::text("");
     std::vector<std::string> lines;
     for (const Store::Present& p : store_.deliverPresents(id)) lines.push_back(p.line + ":" + p.fromId);
     return Reply::text(join(lines, "\n"));
@@ -380,6 +396,7 @@ Reply GameApi::sendPresent(const Form& form) {
     if (UserIds::isReserved(to) || present.empty() || present.size() > 1024 || hasControl(present))
         throw kBad;
     admit(from, pass);
+    if (!store_.isBound(to)) throw kUnbound;
     store_.addPresent(to, from, present);
     return Reply::text(codes::kOk);
 }
@@ -456,11 +473,14 @@ Reply GameApi::getNewsCsv(const Form&) {
 Reply GameApi::reserveCodeAuthenticate(const Form& form) {
     std::string id = needId(form, "id");
     std::string code = trim(need(form, "code"));
+    std::string pass = needPass(form, "pw");
+    if (UserIds::isReserved(id)) return Reply::text(codes::kUnknownCode);
+    admit(id, pass);
     bool known = false;
     if (auto file = FileArea::read(folder_.reserveCodes()); file && !code.empty())
         for (const std::string& line : nonEmptyLines(*file))
             if (trim(line) == code) known = true;
-    if (!known || UserIds::isReserved(id)) return Reply::text(codes::kUnknownCode);
+    if (!known) return Reply::text(codes::kUnknownCode);
     if (auto user = store_.reserveCodeUser(code))
         return Reply::text(*user == id ? codes::kOk : codes::kCodeUsed);
     store_.useReserveCode(code, id);

@@ -78,8 +78,12 @@ private:
     Reply putLineToFile(const Form& form);
     Reply uploadCategory(const Form& form);
 
-    // Throws the "QZ0009" refusal unless the identity rule grants the pass.
+    // For a write: throws "QZ0009" unless the identity rule grants the
+    // pass, and "QZ0404" for an id no pass is bound to.
     void admit(const std::string& id, const std::string& pass);
+    // For a read: false for an id no pass is bound to; throws "QZ0009" for
+    // another pass or a reserved id.
+    bool admitReader(const std::string& id, const std::string& pass);
     // The text of a file for a client path; nothing for a bad or missing path.
     std::optional<std::string> readClientFile(const std::string& clientPath) const;
     void removeCategoriesOf(const std::string& id);

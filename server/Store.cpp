@@ -69,7 +69,14 @@ std::optional<std::string> Store::boundHash(const std::string& id) {
     return textOf("SELECT pass_hash FROM identities WHERE user_id = ?", id);
 }
 
-bool Store::admit(const std::string& id, const std::string& pass) {
+Store::Admission Store::admission(const std::string& id, const std::string& pass) {
+    if (UserIds::isReserved(id)) return Admission::Refused;
+    auto bound = boundHash(id);
+    if (!bound) return Admission::Unbound;
+    return sameHash(*bound, passHash(id, pass)) ? Admission::Granted : Admission::Refused;
+}
+
+bool Store::bind(const std::string& id, const std::string& pass) {
     if (UserIds::isReserved(id)) return false;
     std::string hash = passHash(id, pass);
     if (auto bound = boundHash(id)) return sameHash(*bound, hash);

@@ -18,11 +18,14 @@ class Store {
 public:
     explicit Store(const std::filesystem::path& databaseFile);
 
-    // The identity rule: a reserved id is always refused; an id without a
-    // binding binds this pass and is granted; a bound id is granted only
-    // for its own pass.
-    bool admit(const std::string& id, const std::string& pass);
-    // As admit, but an id without a binding is granted without binding.
+    // The identity rule: a reserved id is always refused; a bound id is
+    // granted only for its own pass. Only bind() binds an id.
+    enum class Admission { Granted, Refused, Unbound };
+    Admission admission(const std::string& id, const std::string& pass);
+    // Binds an id without a binding to the pass; true when the id is now
+    // bound to it.
+    bool bind(const std::string& id, const std::string& pass);
+    // As admission, but an id without a binding is granted.
     bool mayDelete(const std::string& id, const std::string& pass);
     bool isBound(const std::string& id);
 

@@ -39,6 +39,7 @@ protected:
         // A link inside the area that leads out of it.
         fs::create_directories(files());
         fs::create_directory_symlink(dir_.path(), files() / "link");
+        writeFile(files() / "genre/master.txt", "生き物,02_animal,1\n");
     }
     Answer putLine(const std::string& id, const std::string& path, const std::string& line,
                    const std::string& duplCheck = "1", const std::string& pass = "") {
@@ -142,6 +143,8 @@ TEST_F(FilesTest, BulkReadsAndCountsStayAlignedAroundBadPaths) {
 TEST_F(FilesTest, TheDownloadListTakesTheDownloadersOwnIdOnce) {
     const std::string list = "category/7/7_k/downloaded.txt";
     writeFile(files() / "category/7/7_k/stages.txt", "s\n");
+    bind("9");
+    bind("8");
     EXPECT_EQ(putLine("9", list, "9").body, "QZ0000");
     EXPECT_EQ(putLine("9", list, "9").body, "QZ0010");
     EXPECT_EQ(putLine("8", list, "8").body, "QZ0000");
@@ -176,6 +179,8 @@ TEST_F(FilesTest, UploadWritesTheCategoryAndReplacesItsMasterLine) {
     writeFile(
         dir_.path() / "category_master.txt",
         "official_country,国名,地名,15,official,UPLOADED\nofficial_food,食べ物,生活,3,official,UPLOADED\n");
+    restart();
+    bind("5");
     const std::string key = "5_どうぶつ";
     EXPECT_EQ(upload("5", key, key + ",動物,生き物,1,5,UPLOADED").body, "QZ0000");
     EXPECT_EQ(
@@ -201,29 +206,31 @@ TEST_F(FilesTest, UploadWritesTheCategoryAndReplacesItsMasterLine) {
 
 TEST_F(FilesTest, UploadsRefusedByTheirKeyOrMasterLineChangeNothing) {
     writeFile(dir_.path() / "category_master.txt", "official_country,国名,地名,15,official,UPLOADED\n");
+    restart();
+    bind("5");
     auto before = allFiles();
     struct Case {
         std::string key, master;
         int status;
     };
     const Case cases[] = {
-        {"6_cat", "6_cat,n,g,1,6,UPLOADED", 403},  // another user's key
-        {"official_country", "official_country,n,g,1,5,UPLOADED", 403},
-        {"5", "5,n,g,1,5,UPLOADED", 403},          // the id alone is no key
-        {"5_cat", "5_cat,n,g,1,6,UPLOADED", 403},  // another creator
-        {"5_cat", "5_cat,n,g,1,official,UPLOADED", 403},
-        {"5_cat", "5_dog,n,g,1,5,UPLOADED", 400},  // the line is another category's
-        {"5_cat", "5_cat,n,g,1", 400},             // no creator field
-        {"5_cat", "5_cat,n,g,1,5,UPLOADED\n6_x,n,g,1,6,UPLOADED", 400},
-        {"5_c,at", "5_c,at,n,g,1,5,UPLOADED", 400},
-        {"", ",n,g,1,5,UPLOADED", 400},
+        {"6_cat", "6_cat,n,生き物,1,6,UPLOADED", 403},  // another user's key
+        {"official_country", "official_country,n,生き物,1,5,UPLOADED", 403},
+        {"5", "5,n,生き物,1,5,UPLOADED", 403},          // the id alone is no key
+        {"5_cat", "5_cat,n,生き物,1,6,UPLOADED", 403},  // another creator
+        {"5_cat", "5_cat,n,生き物,1,official,UPLOADED", 403},
+        {"5_cat", "5_dog,n,生き物,1,5,UPLOADED", 400},  // the line is another category's
+        {"5_cat", "5_cat,n,生き物,1", 400},             // no creator field
+        {"5_cat", "5_cat,n,生き物,1,5,UPLOADED\n6_x,n,生き物,1,6,UPLOADED", 400},
+        {"5_c,at", "5_c,at,n,生き物,1,5,UPLOADED", 400},
+        {"", ",n,生き物,1,5,UPLOADED", 400},
     };
     for (const Case& c : cases) {
         Answer a = upload("5", c.key, c.master);
         EXPECT_EQ(a.status, c.status) << c.key << " | " << c.master;
         EXPECT_NE(a.body, "QZ0000");
     }
-    EXPECT_EQ(upload("5", "5_cat", "5_cat,n,g,1,5,UPLOADED", "w", "s", "wrong-pass").body, "QZ0009");
+    EXPECT_EQ(upload("5", "5_cat", "5_cat,n,生き物,1,5,UPLOADED", "w", "s", "wrong-pass").body, "QZ0009");
     EXPECT_EQ(allFiles(), before);
     EXPECT_EQ(ask("cat_master_txt"), "official_country,国名,地名,15,official,UPLOADED\n");
 }
@@ -235,14 +242,34 @@ TEST_F(FilesTest, TheLargestRealUploadPassesAndAFarLargerFormIsRefused) {
     }
     for (int w = 0; w < 1000; ++w) words += "ことばことば" + std::to_string(w) + ";";
     ASSERT_GT(stages.size() + words.size(), 8192u * 4);
-    EXPECT_EQ(upload("5", "5_big", "5_big,大,g,1,5,UPLOADED", words, stages).body, "QZ0000");
+    bind("5");
+    EXPECT_EQ(upload("5", "5_big", "5_big,大,生き物,1,5,UPLOADED", words, stages).body, "QZ0000");
     EXPECT_EQ(
         ask("get_line_count_files", {{"filePath", "category/5/5_big/stages.txt,category/5/5_big/words.txt"}}),
         "100\n1000");
 
-    Answer huge = upload("5", "5_huge", "5_huge,大,g,1,5,UPLOADED", words, std::string(5 * 1024 * 1024, 's'));
+    Answer huge =
+        upload("5", "5_huge", "5_huge,大,生き物,1,5,UPLOADED", words, std::string(5 * 1024 * 1024, 's'));
     EXPECT_EQ(huge.status, 413);
     EXPECT_FALSE(fs::exists(files() / "category/5/5_huge"));
+}
+
+TEST_F(FilesTest, TheMasterIsServedAsItsFileHoldsIt) {
+    const fs::path master = dir_.path() / "category_master.txt";
+    writeFile(
+        master,
+        "official_country,国名,地名,15,official,UPLOADED\r\nofficial_food,食べ物,生活,3,official,UPLOADED");
+    restart();
+    EXPECT_EQ(ask("cat_master_txt"), readFile(master));
+    bind("5");
+    ASSERT_EQ(upload("5", "5_k", "5_k,n,生き物,1,5,UPLOADED").body, "QZ0000");
+    EXPECT_EQ(ask("cat_master_txt"), readFile(master));
+    EXPECT_NE(readFile(master).find("5_k,n,生き物,1,5,UPLOADED\n"), std::string::npos);
+    ASSERT_EQ(ask("delete_user_data", {{"id", "5"}, {"pw", "p5"}}), "QZ0000");
+    EXPECT_EQ(ask("cat_master_txt"), readFile(master));
+    EXPECT_EQ(readFile(master).find("5_k"), std::string::npos);
+    restart();
+    EXPECT_EQ(ask("cat_master_txt"), readFile(master));
 }
 
 fs::perms modeOf(const fs::path& p) {

@@ -560,9 +560,7 @@ TEST_F(CatalogueLoadTest, AForcedLoadOfAHeldCategoryUsesTheLastMasterLinesOfItsK
 }
 
 TEST_F(CatalogueLoadTest, APublishedCategoryLoadsBackFromTheServerAsItWasSent) {
-    // The pass binds on first use.
-    ASSERT_EQ(serverPost("save_user_version", {{"id", user->identity.userId}, {"pw", pw}, {"version", "1"}}),
-              "QZ0000");
+    bindOnServer(user->identity.userId, pw);
     auto mine = stagetest::cwCategory("4455607_fruits", "りんご;みかん", "4455607");
     mine->addWords = "いちご";
     mine->publishState = &catalogue::AppStageCategoryPublishState::UPLOADED;
