@@ -10,6 +10,7 @@
 #include "MissingPicture.hpp"
 #include "ResultCodes.hpp"
 #include "UserIds.hpp"
+#include "src/catalogue/CategoryRules.hpp"
 
 namespace server {
 
@@ -27,6 +28,8 @@ const Refusal kBad{400, codes::kBadRequest};
 const Refusal kWrongPass{200, codes::kRefused};
 const Refusal kUnbound{200, codes::kNotFound};
 const Refusal kForbidden{403, codes::kForbidden};
+
+using catalogue::CategoryRules;
 
 const std::string& need(const Form& form, const std::string& name) {
     const std::string* value = form.find(name);
@@ -158,10 +161,30 @@ const fs::path& made(const fs::path& dir) {
     return dir;
 }
 
+// Whether the text could be some user's category key: ids add "+" to the
+// characters of a typed key.
+bool isKeyText(std::string_view key) {
+    auto codePoints = CategoryRules::decodeUtf8(key);
+    if (!codePoints || codePoints->empty()) return false;
+    for (char32_t c : *codePoints)
+        if (!CategoryRules::isTypedKeyChar(c) && c != U'+') return false;
+    return true;
+}
+
+// The creator field of a category line; empty when it has none.
+std::string creatorOf(const std::string& line) {
+    auto fields = split(line, ',');
+    return fields.size() >= 5 ? fields[4] : std::string();
+}
+
 }  // namespace
 
 GameApi::GameApi(const fs::path& dataDir, const ServerClock& clock)
-    : folder_(made(dataDir)), files_(folder_.files()), store_(folder_.database()), clock_(clock) {}
+    : folder_(made(dataDir)),
+      files_(folder_.files()),
+      store_(folder_.database()),
+      clock_(clock),
+      master_(FileArea::read(folder_.categoryMaster()).value_or("")) {}
 
 const std::map<std::string, GameApi::Handler>& GameApi::handlers() {
     static const std::map<std::string, Handler> table = {
@@ -296,19 +319,16 @@ Reply GameApi::deleteUserData(const Form& form) {
 }
 
 void GameApi::removeCategoriesOf(const std::string& id) {
-    if (auto master = FileArea::read(folder_.categoryMaster())) {
-        std::string kept;
-        bool changed = false;
-        for (const std::string& line : nonEmptyLines(*master)) {
-            auto fields = split(line, ',');
-            if (fields.size() >= 5 && fields[4] == id) {
-                changed = true;
-                continue;
-            }
-            kept += line + "\n";
+    std::string kept;
+    bool changed = false;
+    for (const std::string& line : nonEmptyLines(master_)) {
+        if (creatorOf(line) == id) {
+            changed = true;
+            continue;
         }
-        if (changed) FileArea::writeAtomically(folder_.categoryMaster(), kept);
+        kept += line + "\n";
     }
+    if (changed) writeMaster(std::move(kept));
     if (auto dir = files_.resolve("category/" + id)) {
         std::error_code ignored;
         fs::remove_all(*dir, ignored);
@@ -523,7 +543,12 @@ Reply GameApi::getLineCountFiles(const Form& form) {
 }
 
 Reply GameApi::catMasterTxt(const Form&) {
-    return Reply::text(FileArea::read(folder_.categoryMaster()).value_or(""));
+    return Reply::text(master_);
+}
+
+void GameApi::writeMaster(std::string text) {
+    FileArea::writeAtomically(folder_.categoryMaster(), text);
+    master_ = std::move(text);
 }
 
 Reply GameApi::putLineToFile(const Form& form) {
@@ -555,13 +580,18 @@ Reply GameApi::uploadCategory(const Form& form) {
     const std::string& addWords = need(form, "addWords");
     const std::string& stages = need(form, "stages");
 
-    // The key names a folder and is the first field of a comma line.
-    if (key.empty() || key.size() > 200 || key == "." || key == ".." || hasControl(key) ||
-        key.find_first_of("/\\,") != std::string::npos)
-        throw kBad;
+    // The key names a folder and is the first field of a comma line. One
+    // under the poster's prefix must follow the key rules; any other is
+    // someone else's (refused after the pass is checked) if it could be a key.
+    bool ownPrefix = key.starts_with(id + "_");
+    if (ownPrefix ? !CategoryRules::isCategoryKey(key, id) : !isKeyText(key)) throw kBad;
     if (hasLineBreakOrNul(master)) throw kBad;
-    auto fields = split(master, ',');
-    if (fields.size() < 5 || fields[0] != key) throw kBad;
+    std::string genres = FileArea::read(files_.root() / "genre" / "master.txt").value_or("");
+    auto masterCheck = CategoryRules::checkMasterLine(master, key, id, genres);
+    if (masterCheck == CategoryRules::MasterLineCheck::Malformed) throw kBad;
+    if (!CategoryRules::isStageList(stages) || !CategoryRules::isWordList(words) ||
+        !CategoryRules::isWordList(addWords))
+        throw kBad;
     for (const std::string* text : {&words, &addWords, &stages})
         if (text->find('\0') != std::string::npos) throw kBad;
     auto folder = files_.resolve("category/" + id + "/" + key);
@@ -569,18 +599,16 @@ Reply GameApi::uploadCategory(const Form& form) {
 
     admit(id, pass);
     // A user publishes under the own id only.
-    std::string prefix = id + "_";
-    if (key.size() <= prefix.size() || !key.starts_with(prefix) || fields[4] != id) throw kForbidden;
+    if (!ownPrefix || masterCheck != CategoryRules::MasterLineCheck::Fits) throw kForbidden;
 
-    FileArea::writeAtomically(*folder / "stages.txt", stageFile(stages));
-    FileArea::writeAtomically(*folder / "words.txt", wordFile(words));
-    FileArea::writeAtomically(*folder / "addWords.txt", wordFile(addWords));
-
-    // The master keeps one line per key: a new upload replaces the old line in place.
+    // The master keeps one line per key: a new upload replaces the old line
+    // in place, but only the creator's own: ids may hold "_", so "5_x_y" is
+    // a key both "5" and "5_x" may choose.
     std::string updated;
     bool replaced = false;
-    for (const std::string& existing : nonEmptyLines(FileArea::read(folder_.categoryMaster()).value_or(""))) {
+    for (const std::string& existing : nonEmptyLines(master_)) {
         if (categoryKeyOf(existing) == key) {
+            if (creatorOf(existing) != id) throw kForbidden;
             if (!replaced) updated += master + "\n";
             replaced = true;
         } else {
@@ -588,7 +616,11 @@ Reply GameApi::uploadCategory(const Form& form) {
         }
     }
     if (!replaced) updated += master + "\n";
-    FileArea::writeAtomically(folder_.categoryMaster(), updated);
+
+    FileArea::writeAtomically(*folder / "stages.txt", stageFile(stages));
+    FileArea::writeAtomically(*folder / "words.txt", wordFile(words));
+    FileArea::writeAtomically(*folder / "addWords.txt", wordFile(addWords));
+    writeMaster(std::move(updated));
     return Reply::text(codes::kOk);
 }
 

@@ -87,11 +87,16 @@ private:
     // The text of a file for a client path; nothing for a bad or missing path.
     std::optional<std::string> readClientFile(const std::string& clientPath) const;
     void removeCategoriesOf(const std::string& id);
+    // Writes the category master and keeps its text for cat_master_txt.
+    void writeMaster(std::string text);
 
     DataFolder folder_;
     FileArea files_;
     Store store_;
     const ServerClock& clock_;
+    // What the category master file holds: read once at start, then kept
+    // in step with every write of it.
+    std::string master_;
     std::mutex mutex_;
 };
 

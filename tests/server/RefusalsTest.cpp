@@ -1,5 +1,6 @@
-// Requests a hostile client may send: unknown ids, other players' passes
-// and doubled form fields. Each is refused and stores nothing.
+// Requests a hostile client may send: unknown ids, other players' passes,
+// unfit category fields and doubled form fields. Each is refused and stores
+// nothing; the fields at their limits still pass.
 
 #include <string>
 #include <vector>
@@ -8,6 +9,18 @@
 
 namespace server_testing {
 namespace {
+
+std::string repeated(const std::string& unit, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += unit;
+    return out;
+}
+
+std::string stageLines(int count) {
+    std::string out;
+    for (int i = 1; i <= count; ++i) out += std::to_string(i) + ",0:0:f:ア*1:0:e:リ\n";
+    return out;
+}
 
 class RefusalsTest : public ServerFixture {
 protected:
@@ -24,6 +37,12 @@ protected:
                                const std::string& addWords = "") {
         return {{"id", id},       {"pw", "p" + id},       {"categoryKey", key}, {"master", master},
                 {"words", words}, {"addWords", addWords}, {"stages", stages}};
+    }
+    // An upload by "5" of the key with a master line of these fields.
+    static FormFields line(const std::string& key, const std::string& name, const std::string& genre,
+                           const std::string& version, const std::string& creator, const std::string& state) {
+        return category("5", key,
+                        key + "," + name + "," + genre + "," + version + "," + creator + "," + state);
     }
 };
 
@@ -46,6 +65,7 @@ TEST_F(RefusalsTest, EachRefusalAnswersItsCodeAndStoresNothing) {
         return form(
             {{"fromUserId", from}, {"fromUserPw", pass}, {"toUserId", to}, {"present", "fa:" + from}});
     };
+    const std::string eleven = "あいうえおかきくけこさ";
     const Case cases[] = {
         // Reads of an id nobody holds answer as for a new player, binding nothing.
         {"version of an unknown id", "load_user_version", form(stranger), 200, "0"},
@@ -75,6 +95,52 @@ TEST_F(RefusalsTest, EachRefusalAnswersItsCodeAndStoresNothing) {
          form({{"id", "5"}, {"code", "SPRING24"}}), 400, "QZ0400"},
         {"reserve code with a wrong pass", "reserve_code_authenticate",
          form({{"id", "5"}, {"code", "SPRING24"}, {"pw", "p6"}}), 200, "QZ0009"},
+        // Keys.
+        {"key with *", "upload_category", form(line("5_a*b", "n", "言語", "1", "5", "UPLOADED")), 400,
+         "QZ0400"},
+        {"key with .", "upload_category", form(line("5_.x", "n", "言語", "1", "5", "UPLOADED")), 400,
+         "QZ0400"},
+        {"key beginning with -", "upload_category", form(line("5_-x", "n", "言語", "1", "5", "UPLOADED")),
+         400, "QZ0400"},
+        {"key byte 0xFF", "upload_category",
+         "id=5&pw=p5&categoryKey=5_%FF&master=5_%FF,n,言語,1,5,UPLOADED"
+         "&words=a&addWords=&stages=s",
+         400, "QZ0400"},
+        {"key of 11 units", "upload_category", form(line("5_" + eleven, "n", "言語", "1", "5", "UPLOADED")),
+         400, "QZ0400"},
+        {"key of someone whose id ends in _x", "upload_category",
+         form(category("5_x", "5_x_y", "5_x_y,奪,言語,9,5_x,UPLOADED")), 403, "QZ0403"},
+        // Master line fields.
+        {"name of 17 units", "upload_category",
+         form(line("5_k", repeated("あ", 17), "言語", "1", "5", "UPLOADED")), 400, "QZ0400"},
+        {"name of 17 units in 16 characters", "upload_category",
+         form(line("5_k", "😀" + repeated("あ", 15), "言語", "1", "5", "UPLOADED")), 400, "QZ0400"},
+        {"name with a tab", "upload_category", form(line("5_k", "a\tb", "言語", "1", "5", "UPLOADED")), 400,
+         "QZ0400"},
+        {"unlisted genre", "upload_category", form(line("5_k", "n", "生き物", "1", "5", "UPLOADED")), 400,
+         "QZ0400"},
+        {"empty genre", "upload_category", form(line("5_k", "n", "", "1", "5", "UPLOADED")), 400, "QZ0400"},
+        {"version 0", "upload_category", form(line("5_k", "n", "言語", "0", "5", "UPLOADED")), 400, "QZ0400"},
+        {"version -1", "upload_category", form(line("5_k", "n", "言語", "-1", "5", "UPLOADED")), 400,
+         "QZ0400"},
+        {"version 2^31", "upload_category", form(line("5_k", "n", "言語", "2147483648", "5", "UPLOADED")),
+         400, "QZ0400"},
+        {"version x", "upload_category", form(line("5_k", "n", "言語", "x", "5", "UPLOADED")), 400, "QZ0400"},
+        {"unknown state", "upload_category", form(line("5_k", "n", "言語", "1", "5", "PUBLISHED")), 400,
+         "QZ0400"},
+        {"creator not the poster", "upload_category", form(line("5_k", "n", "言語", "1", "6", "UPLOADED")),
+         403, "QZ0403"},
+        {"seven fields", "upload_category", form(category("5", "5_k", "5_k,n,言語,1,5,UPLOADED,x")), 400,
+         "QZ0400"},
+        // Sizes.
+        {"101 stages", "upload_category",
+         form(category("5", "5_k", "5_k,n,言語,1,5,UPLOADED", "a", stageLines(101))), 400, "QZ0400"},
+        {"a word list over 64 KiB", "upload_category",
+         form(category("5", "5_k", "5_k,n,言語,1,5,UPLOADED", std::string(64 * 1024 + 1, 'w'))), 400,
+         "QZ0400"},
+        {"an added-word list over 64 KiB", "upload_category",
+         form(category("5", "5_k", "5_k,n,言語,1,5,UPLOADED", "a", "01,a", std::string(64 * 1024 + 1, 'w'))),
+         400, "QZ0400"},
         // A proxy reading the last id would act for another user than the server.
         {"a repeated id", "save_user_data", "id=5&pw=p5&savedata=NEW&id=6", 400, "QZ0400"},
         {"a repeated pass", "save_friend_data", "id=5&pw=p5&frienddata=F&pw=p6", 400, "QZ0400"},
@@ -98,6 +164,30 @@ TEST_F(RefusalsTest, AReadOfAnUnknownIdLeavesItForTheFirstSave) {
     EXPECT_EQ(ask("save_user_data", {{"id", "88"}, {"pw", "second"}, {"savedata", "MINE"}}), "QZ0000");
     EXPECT_EQ(ask("load_user_data", reader), "QZ0009");
     EXPECT_EQ(ask("load_user_data", {{"id", "88"}, {"pw", "second"}}), "MINE");
+}
+
+TEST_F(RefusalsTest, FieldsAtTheirLimitsPass) {
+    struct Case {
+        const char* what;
+        FormFields form;
+    };
+    const Case cases[] = {
+        {"key of 10 units with kana and ー", line("5_あイーaZ09-_ぁ", "n", "言語", "1", "5", "UPLOADED")},
+        {"name of 16 units", line("5_k1", "😀" + repeated("あ", 14), "言語", "1", "5", "UPLOADED")},
+        {"English genre name", line("5_k2", "n", "01_language", "1", "5", "LOCAL")},
+        {"fallback genre", line("5_k3", "n", "その他", "2147483647", "5", "LOCAL_UPDATED")},
+        {"fallback genre in English", line("5_k4", "n", "99_Other", "1", "5", "UPLOADED")},
+        {"100 stages and a word list of 64 KiB",
+         category("5", "5_k5", "5_k5,n,言語,1,5,UPLOADED", std::string(64 * 1024, 'w'), stageLines(100),
+                  std::string(64 * 1024, 'v'))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ask("upload_category", c.form), "QZ0000");
+        const std::string& master = c.form[3].second;
+        EXPECT_NE(ask("cat_master_txt").find(master + "\n"), std::string::npos);
+    }
+    EXPECT_EQ(ask("get_line_count_files", {{"filePath", "category/5/5_k5/stages.txt"}}), "100");
 }
 
 }  // namespace

@@ -71,9 +71,13 @@ protected:
         auto png = platform::ImageCodec::encodePng(platform::Texture(width, 6));
         serverFile(path, std::string(png.begin(), png.end()));
     }
+    // The server reads its category master at start.
     void master(const Lines& lines) {
-        std::ofstream out(api->dataDir() / "category_master.txt");
-        for (const auto& l : lines) out << l << "\n";
+        {
+            std::ofstream out(api->dataDir() / "category_master.txt");
+            for (const auto& l : lines) out << l << "\n";
+        }
+        restartServer();
     }
     // Runs the task on the system root, then lets the loads it started end.
     void runOnRoot(platform::Task t) {
@@ -562,6 +566,8 @@ TEST_F(CatalogueLoadTest, AForcedLoadOfAHeldCategoryUsesTheLastMasterLinesOfItsK
 TEST_F(CatalogueLoadTest, APublishedCategoryLoadsBackFromTheServerAsItWasSent) {
     bindOnServer(user->identity.userId, pw);
     auto mine = stagetest::cwCategory("4455607_fruits", "りんご;みかん", "4455607");
+    mine->categoryNameJpn = "くだもの";
+    mine->categoryGenreStr = "その他";
     mine->addWords = "いちご";
     mine->publishState = &catalogue::AppStageCategoryPublishState::UPLOADED;
     stagetest::addStage(mine, kStage1);
