@@ -28,6 +28,7 @@ const Refusal kBad{400, codes::kBadRequest};
 const Refusal kWrongPass{200, codes::kRefused};
 const Refusal kUnbound{200, codes::kNotFound};
 const Refusal kForbidden{403, codes::kForbidden};
+const Refusal kLimitReached{200, codes::kTooMany};
 
 using catalogue::CategoryRules;
 
@@ -354,7 +355,7 @@ Reply GameApi::saveExtendData(const Form& form) {
     const std::string& data = need(form, "extenddata");
     if (!isTakeoverCode(code) || data.empty() || hasControl(data)) throw kBad;
     admit(id, pass);
-    if (!store_.addTakeover(code, id, data)) return Reply::text(codes::kDuplicate);
+    if (!store_.addTakeover(code, id, data, kTakeoversPerId)) return Reply::text(codes::kDuplicate);
     return Reply::text(codes::kOk);
 }
 
@@ -417,6 +418,7 @@ Reply GameApi::sendPresent(const Form& form) {
         throw kBad;
     admit(from, pass);
     if (!store_.isBound(to)) throw kUnbound;
+    if (store_.waitingPresentCount(to) >= kWaitingPresentsPerRecipient) throw kLimitReached;
     store_.addPresent(to, from, present);
     return Reply::text(codes::kOk);
 }
@@ -606,7 +608,9 @@ Reply GameApi::uploadCategory(const Form& form) {
     // a key both "5" and "5_x" may choose.
     std::string updated;
     bool replaced = false;
+    int mine = 0;
     for (const std::string& existing : nonEmptyLines(master_)) {
+        if (creatorOf(existing) == id) ++mine;
         if (categoryKeyOf(existing) == key) {
             if (creatorOf(existing) != id) throw kForbidden;
             if (!replaced) updated += master + "\n";
@@ -615,7 +619,10 @@ Reply GameApi::uploadCategory(const Form& form) {
             updated += existing + "\n";
         }
     }
-    if (!replaced) updated += master + "\n";
+    if (!replaced) {
+        if (mine >= kCategoriesPerCreator) throw kLimitReached;
+        updated += master + "\n";
+    }
 
     FileArea::writeAtomically(*folder / "stages.txt", stageFile(stages));
     FileArea::writeAtomically(*folder / "words.txt", wordFile(words));

@@ -23,6 +23,11 @@ public:
     static constexpr int kOtherUserLimit = 100;
     // The ranking kinds the server stores results for.
     static constexpr const char* kRankingKinds[] = {"WORLD_POINT"};
+    // Per-player limits. A take-over record past the limit drops the id's
+    // oldest; past the other two the request is refused with "QZ0429".
+    static constexpr int kTakeoversPerId = 10;
+    static constexpr int kCategoriesPerCreator = 200;
+    static constexpr int kWaitingPresentsPerRecipient = 1000;
 
     // Opens (or makes) the data folder's database and file area.
     GameApi(const std::filesystem::path& dataDir, const ServerClock& clock);

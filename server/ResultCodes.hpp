@@ -23,6 +23,9 @@ inline constexpr const char* kForbidden = "QZ0403";
 inline constexpr const char* kNotFound = "QZ0404";
 // The form is larger than the server takes (HTTP 413).
 inline constexpr const char* kTooLarge = "QZ0413";
+// A per-player limit is reached (waiting presents of the recipient,
+// categories of the creator); nothing was stored. HTTP 200.
+inline constexpr const char* kTooMany = "QZ0429";
 // The server failed (HTTP 500); nothing was half written.
 inline constexpr const char* kServerError = "QZ0500";
 
