@@ -1,9 +1,12 @@
 #include "FileArea.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -47,7 +50,7 @@ void forEachLine(const std::string& text, Visit visit) {
 }  // namespace
 
 FileArea::FileArea(fs::path root) {
-    fs::create_directories(root);
+    makeDirectories(root);
     root_ = fs::canonical(root);
 }
 
@@ -121,26 +124,45 @@ void FileArea::appendLine(const fs::path& file, std::string_view line) {
 
 void FileArea::writeAtomically(const fs::path& file, std::string_view content) {
     static std::atomic<unsigned> serial{0};
-    fs::create_directories(file.parent_path());
+    makeDirectories(file.parent_path());
     fs::path temp = file;
     temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            throw std::runtime_error("cannot write a server file");
-        }
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("cannot write a server file");
+    bool written = true;
+    for (size_t done = 0; written && done < content.size();) {
+        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) done += static_cast<size_t>(n);
     }
+    if (::close(fd) != 0) written = false;
     std::error_code ec;
+    if (!written) {
+        fs::remove(temp, ec);
+        throw std::runtime_error("cannot write a server file");
+    }
     fs::rename(temp, file, ec);
     if (ec) {
         std::error_code ignored;
         fs::remove(temp, ignored);
         throw std::runtime_error("cannot replace a server file");
     }
+}
+
+void FileArea::makeDirectories(const fs::path& dir) {
+    fs::path made;
+    for (const fs::path& part : dir) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) == 0) continue;
+        std::error_code failure(errno, std::generic_category());
+        std::error_code ignored;
+        // A folder that is there may still refuse a mkdir (a read-only mount).
+        if (failure != std::errc::file_exists && !fs::is_directory(made, ignored))
+            throw fs::filesystem_error("cannot make a server folder", made, failure);
+    }
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) throw fs::filesystem_error("cannot make a server folder", dir, ec);
 }
 
 }  // namespace server

@@ -3,7 +3,8 @@
 // folder. Clients name files by paths relative to it; a path that could
 // reach anything outside (an absolute path, "..", ".", an empty part, a
 // backslash, a NUL or another control character, or a symbolic link that
-// leads out) resolves to nothing.
+// leads out) resolves to nothing. What the server writes is its own:
+// folders it makes are 0700 and files it writes 0600.
 
 #include <filesystem>
 #include <optional>
@@ -37,6 +38,9 @@ public:
     // Writes beside the file and renames, so readers see the old or the new
     // text whole. Makes the missing folders.
     static void writeAtomically(const std::filesystem::path& file, std::string_view content);
+    // Makes each missing folder of the path, 0700; folders already there
+    // keep their mode.
+    static void makeDirectories(const std::filesystem::path& dir);
 
 private:
     std::filesystem::path root_;

@@ -45,7 +45,7 @@ std::optional<Form> Form::parse(std::string_view body) {
             auto name = decode(pair.substr(0, eq));
             auto value = decode(eq == std::string_view::npos ? std::string_view{} : pair.substr(eq + 1));
             if (!name || !value) return std::nullopt;
-            form.fields_.emplace(std::move(*name), std::move(*value));
+            if (!form.fields_.emplace(std::move(*name), std::move(*value)).second) return std::nullopt;
         }
         start = end + 1;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The fields of a URL-encoded form body (application/x-www-form-urlencoded),
-// decoded to their bytes. A name posted twice keeps its first value.
+// decoded to their bytes. A name may be posted once only: readers that
+// take the first and those that take the last value would see other forms.
 
 #include <map>
 #include <optional>
@@ -11,7 +12,7 @@ namespace server {
 
 class Form {
 public:
-    // Empty when the body holds a broken percent escape.
+    // Empty when the body holds a broken percent escape or a name twice.
     static std::optional<Form> parse(std::string_view body);
 
     // Null when the field was not posted.

@@ -10,6 +10,7 @@
 #include "MissingPicture.hpp"
 #include "ResultCodes.hpp"
 #include "UserIds.hpp"
+#include "src/catalogue/CategoryRules.hpp"
 
 namespace server {
 
@@ -25,7 +26,11 @@ struct Refusal {
 
 const Refusal kBad{400, codes::kBadRequest};
 const Refusal kWrongPass{200, codes::kRefused};
+const Refusal kUnbound{200, codes::kNotFound};
 const Refusal kForbidden{403, codes::kForbidden};
+const Refusal kLimitReached{200, codes::kTooMany};
+
+using catalogue::CategoryRules;
 
 const std::string& need(const Form& form, const std::string& name) {
     const std::string* value = form.find(name);
@@ -153,14 +158,34 @@ std::string categoryKeyOf(const std::string& line) {
 const char* kLastRankingDay = "ranking_last_updated_day";
 
 const fs::path& made(const fs::path& dir) {
-    fs::create_directories(dir);
+    FileArea::makeDirectories(dir);
     return dir;
+}
+
+// Whether the text could be some user's category key: ids add "+" to the
+// characters of a typed key.
+bool isKeyText(std::string_view key) {
+    auto codePoints = CategoryRules::decodeUtf8(key);
+    if (!codePoints || codePoints->empty()) return false;
+    for (char32_t c : *codePoints)
+        if (!CategoryRules::isTypedKeyChar(c) && c != U'+') return false;
+    return true;
+}
+
+// The creator field of a category line; empty when it has none.
+std::string creatorOf(const std::string& line) {
+    auto fields = split(line, ',');
+    return fields.size() >= 5 ? fields[4] : std::string();
 }
 
 }  // namespace
 
 GameApi::GameApi(const fs::path& dataDir, const ServerClock& clock)
-    : folder_(made(dataDir)), files_(folder_.files()), store_(folder_.database()), clock_(clock) {}
+    : folder_(made(dataDir)),
+      files_(folder_.files()),
+      store_(folder_.database()),
+      clock_(clock),
+      master_(FileArea::read(folder_.categoryMaster()).value_or("")) {}
 
 const std::map<std::string, GameApi::Handler>& GameApi::handlers() {
     static const std::map<std::string, Handler> table = {
@@ -217,7 +242,20 @@ Reply GameApi::handle(const std::string& endpoint, const Form& form) {
 }
 
 void GameApi::admit(const std::string& id, const std::string& pass) {
-    if (!store_.admit(id, pass)) throw kWrongPass;
+    switch (store_.admission(id, pass)) {
+        case Store::Admission::Granted:
+            return;
+        case Store::Admission::Unbound:
+            throw kUnbound;
+        case Store::Admission::Refused:
+            throw kWrongPass;
+    }
+}
+
+bool GameApi::admitReader(const std::string& id, const std::string& pass) {
+    Store::Admission admission = store_.admission(id, pass);
+    if (admission == Store::Admission::Refused) throw kWrongPass;
+    return admission == Store::Admission::Granted;
 }
 
 // ---- Identity and user records ----
@@ -230,14 +268,14 @@ Reply GameApi::useridCheck(const Form& form) {
 
 Reply GameApi::loadUserVersion(const Form& form) {
     std::string id = needId(form, "id");
-    admit(id, needPass(form, "pw"));
+    if (!admitReader(id, needPass(form, "pw"))) return Reply::text("0");
     auto version = store_.userVersion(id);
     return Reply::text(version ? *version : "0");
 }
 
 Reply GameApi::loadUserData(const Form& form) {
     std::string id = needId(form, "id");
-    admit(id, needPass(form, "pw"));
+    if (!admitReader(id, needPass(form, "pw"))) return Reply::text("");
     return Reply::text(store_.userData(id).value_or(""));
 }
 
@@ -245,7 +283,8 @@ Reply GameApi::saveUserData(const Form& form) {
     std::string id = needId(form, "id");
     std::string pass = needPass(form, "pw");
     const std::string& data = need(form, "savedata");
-    admit(id, pass);
+    // The client's first server save is what binds its id.
+    if (!store_.bind(id, pass)) throw kWrongPass;
     store_.saveUserData(id, data);
     return Reply::text(codes::kOk);
 }
@@ -281,19 +320,16 @@ Reply GameApi::deleteUserData(const Form& form) {
 }
 
 void GameApi::removeCategoriesOf(const std::string& id) {
-    if (auto master = FileArea::read(folder_.categoryMaster())) {
-        std::string kept;
-        bool changed = false;
-        for (const std::string& line : nonEmptyLines(*master)) {
-            auto fields = split(line, ',');
-            if (fields.size() >= 5 && fields[4] == id) {
-                changed = true;
-                continue;
-            }
-            kept += line + "\n";
+    std::string kept;
+    bool changed = false;
+    for (const std::string& line : nonEmptyLines(master_)) {
+        if (creatorOf(line) == id) {
+            changed = true;
+            continue;
         }
-        if (changed) FileArea::writeAtomically(folder_.categoryMaster(), kept);
+        kept += line + "\n";
     }
+    if (changed) writeMaster(std::move(kept));
     if (auto dir = files_.resolve("category/" + id)) {
         std::error_code ignored;
         fs::remove_all(*dir, ignored);
@@ -319,7 +355,7 @@ Reply GameApi::saveExtendData(const Form& form) {
     const std::string& data = need(form, "extenddata");
     if (!isTakeoverCode(code) || data.empty() || hasControl(data)) throw kBad;
     admit(id, pass);
-    if (!store_.addTakeover(code, id, data)) return Reply::text(codes::kDuplicate);
+    if (!store_.addTakeover(code, id, data, kTakeoversPerId)) return Reply::text(codes::kDuplicate);
     return Reply::text(codes::kOk);
 }
 
@@ -359,7 +395,8 @@ Reply GameApi::searchAllUserData(const Form& form) {
 
 Reply GameApi::receiveAllPresent(const Form& form) {
     std::string id = needId(form, "id");
-    admit(id, needPass(form, "pw"));
+    // Delivering remembers the delivery: an id nobody holds gets nothing.
+    if (!admitReader(id, needPass(form, "pw"))) return Reply::text("");
     std::vector<std::string> lines;
     for (const Store::Present& p : store_.deliverPresents(id)) lines.push_back(p.line + ":" + p.fromId);
     return Reply::text(join(lines, "\n"));
@@ -380,6 +417,8 @@ Reply GameApi::sendPresent(const Form& form) {
     if (UserIds::isReserved(to) || present.empty() || present.size() > 1024 || hasControl(present))
         throw kBad;
     admit(from, pass);
+    if (!store_.isBound(to)) throw kUnbound;
+    if (store_.waitingPresentCount(to) >= kWaitingPresentsPerRecipient) throw kLimitReached;
     store_.addPresent(to, from, present);
     return Reply::text(codes::kOk);
 }
@@ -456,11 +495,14 @@ Reply GameApi::getNewsCsv(const Form&) {
 Reply GameApi::reserveCodeAuthenticate(const Form& form) {
     std::string id = needId(form, "id");
     std::string code = trim(need(form, "code"));
+    std::string pass = needPass(form, "pw");
+    if (UserIds::isReserved(id)) return Reply::text(codes::kUnknownCode);
+    admit(id, pass);
     bool known = false;
     if (auto file = FileArea::read(folder_.reserveCodes()); file && !code.empty())
         for (const std::string& line : nonEmptyLines(*file))
             if (trim(line) == code) known = true;
-    if (!known || UserIds::isReserved(id)) return Reply::text(codes::kUnknownCode);
+    if (!known) return Reply::text(codes::kUnknownCode);
     if (auto user = store_.reserveCodeUser(code))
         return Reply::text(*user == id ? codes::kOk : codes::kCodeUsed);
     store_.useReserveCode(code, id);
@@ -503,7 +545,12 @@ Reply GameApi::getLineCountFiles(const Form& form) {
 }
 
 Reply GameApi::catMasterTxt(const Form&) {
-    return Reply::text(FileArea::read(folder_.categoryMaster()).value_or(""));
+    return Reply::text(master_);
+}
+
+void GameApi::writeMaster(std::string text) {
+    FileArea::writeAtomically(folder_.categoryMaster(), text);
+    master_ = std::move(text);
 }
 
 Reply GameApi::putLineToFile(const Form& form) {
@@ -535,13 +582,18 @@ Reply GameApi::uploadCategory(const Form& form) {
     const std::string& addWords = need(form, "addWords");
     const std::string& stages = need(form, "stages");
 
-    // The key names a folder and is the first field of a comma line.
-    if (key.empty() || key.size() > 200 || key == "." || key == ".." || hasControl(key) ||
-        key.find_first_of("/\\,") != std::string::npos)
-        throw kBad;
+    // The key names a folder and is the first field of a comma line. One
+    // under the poster's prefix must follow the key rules; any other is
+    // someone else's (refused after the pass is checked) if it could be a key.
+    bool ownPrefix = key.starts_with(id + "_");
+    if (ownPrefix ? !CategoryRules::isCategoryKey(key, id) : !isKeyText(key)) throw kBad;
     if (hasLineBreakOrNul(master)) throw kBad;
-    auto fields = split(master, ',');
-    if (fields.size() < 5 || fields[0] != key) throw kBad;
+    std::string genres = FileArea::read(files_.root() / "genre" / "master.txt").value_or("");
+    auto masterCheck = CategoryRules::checkMasterLine(master, key, id, genres);
+    if (masterCheck == CategoryRules::MasterLineCheck::Malformed) throw kBad;
+    if (!CategoryRules::isStageList(stages) || !CategoryRules::isWordList(words) ||
+        !CategoryRules::isWordList(addWords))
+        throw kBad;
     for (const std::string* text : {&words, &addWords, &stages})
         if (text->find('\0') != std::string::npos) throw kBad;
     auto folder = files_.resolve("category/" + id + "/" + key);
@@ -549,26 +601,33 @@ Reply GameApi::uploadCategory(const Form& form) {
 
     admit(id, pass);
     // A user publishes under the own id only.
-    std::string prefix = id + "_";
-    if (key.size() <= prefix.size() || !key.starts_with(prefix) || fields[4] != id) throw kForbidden;
+    if (!ownPrefix || masterCheck != CategoryRules::MasterLineCheck::Fits) throw kForbidden;
 
-    FileArea::writeAtomically(*folder / "stages.txt", stageFile(stages));
-    FileArea::writeAtomically(*folder / "words.txt", wordFile(words));
-    FileArea::writeAtomically(*folder / "addWords.txt", wordFile(addWords));
-
-    // The master keeps one line per key: a new upload replaces the old line in place.
+    // The master keeps one line per key: a new upload replaces the old line
+    // in place, but only the creator's own: ids may hold "_", so "5_x_y" is
+    // a key both "5" and "5_x" may choose.
     std::string updated;
     bool replaced = false;
-    for (const std::string& existing : nonEmptyLines(FileArea::read(folder_.categoryMaster()).value_or(""))) {
+    int mine = 0;
+    for (const std::string& existing : nonEmptyLines(master_)) {
+        if (creatorOf(existing) == id) ++mine;
         if (categoryKeyOf(existing) == key) {
+            if (creatorOf(existing) != id) throw kForbidden;
             if (!replaced) updated += master + "\n";
             replaced = true;
         } else {
             updated += existing + "\n";
         }
     }
-    if (!replaced) updated += master + "\n";
-    FileArea::writeAtomically(folder_.categoryMaster(), updated);
+    if (!replaced) {
+        if (mine >= kCategoriesPerCreator) throw kLimitReached;
+        updated += master + "\n";
+    }
+
+    FileArea::writeAtomically(*folder / "stages.txt", stageFile(stages));
+    FileArea::writeAtomically(*folder / "words.txt", wordFile(words));
+    FileArea::writeAtomically(*folder / "addWords.txt", wordFile(addWords));
+    writeMaster(std::move(updated));
     return Reply::text(codes::kOk);
 }
 

@@ -23,6 +23,11 @@ public:
     static constexpr int kOtherUserLimit = 100;
     // The ranking kinds the server stores results for.
     static constexpr const char* kRankingKinds[] = {"WORLD_POINT"};
+    // Per-player limits. A take-over record past the limit drops the id's
+    // oldest; past the other two the request is refused with "QZ0429".
+    static constexpr int kTakeoversPerId = 10;
+    static constexpr int kCategoriesPerCreator = 200;
+    static constexpr int kWaitingPresentsPerRecipient = 1000;
 
     // Opens (or makes) the data folder's database and file area.
     GameApi(const std::filesystem::path& dataDir, const ServerClock& clock);
@@ -78,16 +83,25 @@ private:
     Reply putLineToFile(const Form& form);
     Reply uploadCategory(const Form& form);
 
-    // Throws the "QZ0009" refusal unless the identity rule grants the pass.
+    // For a write: throws "QZ0009" unless the identity rule grants the
+    // pass, and "QZ0404" for an id no pass is bound to.
     void admit(const std::string& id, const std::string& pass);
+    // For a read: false for an id no pass is bound to; throws "QZ0009" for
+    // another pass or a reserved id.
+    bool admitReader(const std::string& id, const std::string& pass);
     // The text of a file for a client path; nothing for a bad or missing path.
     std::optional<std::string> readClientFile(const std::string& clientPath) const;
     void removeCategoriesOf(const std::string& id);
+    // Writes the category master and keeps its text for cat_master_txt.
+    void writeMaster(std::string text);
 
     DataFolder folder_;
     FileArea files_;
     Store store_;
     const ServerClock& clock_;
+    // What the category master file holds: read once at start, then kept
+    // in step with every write of it.
+    std::string master_;
     std::mutex mutex_;
 };
 

@@ -36,7 +36,6 @@ std::string joined(const std::vector<std::string>& lines) {
 
 void writeIfMissing(const std::filesystem::path& file, const std::string& content) {
     if (std::filesystem::exists(file)) return;
-    std::filesystem::create_directories(file.parent_path());
     FileArea::writeAtomically(file, content);
 }
 
@@ -63,7 +62,6 @@ void OfficialCatalogue::seed(const DataFolder& folder) {
             if (hasKey) return;
             master += *old;
         }
-        std::filesystem::create_directories(folder.categoryMaster().parent_path());
         FileArea::writeAtomically(folder.categoryMaster(), master);
     }
 }

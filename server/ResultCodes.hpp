@@ -18,10 +18,14 @@ inline constexpr const char* kDuplicate = "QZ0010";
 inline constexpr const char* kBadRequest = "QZ0400";
 // A well-formed request for something the user may not write (HTTP 403).
 inline constexpr const char* kForbidden = "QZ0403";
-// Nothing stored under the name asked for.
+// Nothing stored under the name asked for; for a write, no access pass is
+// bound to the poster's id (or, for send_present, to the recipient's) yet.
 inline constexpr const char* kNotFound = "QZ0404";
 // The form is larger than the server takes (HTTP 413).
 inline constexpr const char* kTooLarge = "QZ0413";
+// A per-player limit is reached (waiting presents of the recipient,
+// categories of the creator); nothing was stored. HTTP 200.
+inline constexpr const char* kTooMany = "QZ0429";
 // The server failed (HTTP 500); nothing was half written.
 inline constexpr const char* kServerError = "QZ0500";
 

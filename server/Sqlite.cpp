@@ -1,8 +1,33 @@
 #include "Sqlite.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace server {
 
 namespace {
+
+// The database and its journals are the owner's alone. The file is made (or
+// tightened) before SQLite opens it; SQLite gives the -wal and -shm files it
+// makes the mode of the database file, and those left from before are
+// tightened here.
+void makePrivate(const std::filesystem::path& file) {
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) throw SqliteError(std::string("open: ") + std::strerror(errno));
+    int changed = ::fchmod(fd, 0600);
+    int error = errno;
+    ::close(fd);
+    if (changed != 0) throw SqliteError(std::string("open: ") + std::strerror(error));
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::string journal = file.string() + suffix;
+        if (::chmod(journal.c_str(), 0600) != 0 && errno != ENOENT)
+            throw SqliteError(std::string("open: ") + std::strerror(errno));
+    }
+}
 
 [[noreturn]] void fail(sqlite3* db, const char* what) {
     throw SqliteError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "no connection"));
@@ -59,6 +84,7 @@ bool Statement::isNull(int column) const {
 }
 
 Database::Database(const std::filesystem::path& file) {
+    makePrivate(file);
     if (sqlite3_open_v2(file.c_str(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {

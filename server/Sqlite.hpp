@@ -45,6 +45,7 @@ private:
 
 class Database {
 public:
+    // Opens or makes the file, 0600 with its journals.
     explicit Database(const std::filesystem::path& file);
     ~Database();
     Database(const Database&) = delete;

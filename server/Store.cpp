@@ -20,7 +20,8 @@ CREATE TABLE IF NOT EXISTS presents (seq INTEGER PRIMARY KEY AUTOINCREMENT, to_i
                                      from_id TEXT NOT NULL, line TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS presents_by_receiver ON presents (to_id, seq);
 CREATE TABLE IF NOT EXISTS present_deliveries (to_id TEXT PRIMARY KEY, upto_seq INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS takeovers (code TEXT PRIMARY KEY, user_id TEXT NOT NULL, data TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS takeovers (code TEXT PRIMARY KEY, user_id TEXT NOT NULL, data TEXT NOT NULL,
+                                      saved_seq INTEGER);
 CREATE TABLE IF NOT EXISTS ranking_records (user_id TEXT PRIMARY KEY, record TEXT NOT NULL,
                                             first_seq INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS ranking_results (kind TEXT PRIMARY KEY, result TEXT NOT NULL);
@@ -56,6 +57,13 @@ Store::Store(const std::filesystem::path& databaseFile) : db_(databaseFile) {
     db_.exec("PRAGMA journal_mode=WAL");
     db_.exec("PRAGMA synchronous=NORMAL");
     db_.exec(kSchema);
+    // Take-over records stored before they were ordered have no saved_seq
+    // and count as the oldest.
+    Statement ordered =
+        db_.prepare("SELECT COUNT(*) FROM pragma_table_info('takeovers') WHERE name = 'saved_seq'");
+    if (ordered.step() && ordered.integer(0) == 0)
+        db_.exec("ALTER TABLE takeovers ADD COLUMN saved_seq INTEGER");
+    db_.exec("CREATE INDEX IF NOT EXISTS takeovers_by_user ON takeovers (user_id, saved_seq)");
 }
 
 std::optional<std::string> Store::textOf(const char* sql, const std::string& key) {
@@ -69,7 +77,14 @@ std::optional<std::string> Store::boundHash(const std::string& id) {
     return textOf("SELECT pass_hash FROM identities WHERE user_id = ?", id);
 }
 
-bool Store::admit(const std::string& id, const std::string& pass) {
+Store::Admission Store::admission(const std::string& id, const std::string& pass) {
+    if (UserIds::isReserved(id)) return Admission::Refused;
+    auto bound = boundHash(id);
+    if (!bound) return Admission::Unbound;
+    return sameHash(*bound, passHash(id, pass)) ? Admission::Granted : Admission::Refused;
+}
+
+bool Store::bind(const std::string& id, const std::string& pass) {
     if (UserIds::isReserved(id)) return false;
     std::string hash = passHash(id, pass);
     if (auto bound = boundHash(id)) return sameHash(*bound, hash);
@@ -155,6 +170,12 @@ void Store::addPresent(const std::string& toId, const std::string& fromId, const
         .run();
 }
 
+int64_t Store::waitingPresentCount(const std::string& toId) {
+    Statement s = db_.prepare("SELECT COUNT(*) FROM presents WHERE to_id = ?");
+    s.bind(1, toId);
+    return s.step() ? s.integer(0) : 0;
+}
+
 std::vector<Store::Present> Store::deliverPresents(const std::string& toId) {
     Transaction tx(db_);
     Statement s = db_.prepare("SELECT seq, line, from_id FROM presents WHERE to_id = ? ORDER BY seq");
@@ -186,13 +207,23 @@ void Store::completePresents(const std::string& toId) {
     tx.commit();
 }
 
-bool Store::addTakeover(const std::string& code, const std::string& id, const std::string& data) {
+bool Store::addTakeover(const std::string& code, const std::string& id, const std::string& data, int keep) {
+    Transaction tx(db_);
     if (takeover(code)) return false;
-    db_.prepare("INSERT INTO takeovers (code, user_id, data) VALUES (?, ?, ?)")
+    db_.prepare(
+           "INSERT INTO takeovers (code, user_id, data, saved_seq) "
+           "VALUES (?, ?, ?, (SELECT COALESCE(MAX(saved_seq), 0) + 1 FROM takeovers))")
         .bind(1, code)
         .bind(2, id)
         .bind(3, data)
         .run();
+    db_.prepare(
+           "DELETE FROM takeovers WHERE user_id = ?1 AND code NOT IN "
+           "(SELECT code FROM takeovers WHERE user_id = ?1 ORDER BY saved_seq DESC, rowid DESC LIMIT ?2)")
+        .bind(1, id)
+        .bind(2, static_cast<int64_t>(keep))
+        .run();
+    tx.commit();
     return true;
 }
 

@@ -18,11 +18,14 @@ class Store {
 public:
     explicit Store(const std::filesystem::path& databaseFile);
 
-    // The identity rule: a reserved id is always refused; an id without a
-    // binding binds this pass and is granted; a bound id is granted only
-    // for its own pass.
-    bool admit(const std::string& id, const std::string& pass);
-    // As admit, but an id without a binding is granted without binding.
+    // The identity rule: a reserved id is always refused; a bound id is
+    // granted only for its own pass. Only bind() binds an id.
+    enum class Admission { Granted, Refused, Unbound };
+    Admission admission(const std::string& id, const std::string& pass);
+    // Binds an id without a binding to the pass; true when the id is now
+    // bound to it.
+    bool bind(const std::string& id, const std::string& pass);
+    // As admission, but an id without a binding is granted.
     bool mayDelete(const std::string& id, const std::string& pass);
     bool isBound(const std::string& id);
 
@@ -43,14 +46,17 @@ public:
         std::string line, fromId;
     };
     void addPresent(const std::string& toId, const std::string& fromId, const std::string& line);
+    // Presents not yet completed, delivered or not.
+    int64_t waitingPresentCount(const std::string& toId);
     // Every present waiting for the id, oldest first; remembers them as the
     // last delivery, replacing an earlier delivery not yet completed.
     std::vector<Present> deliverPresents(const std::string& toId);
     // Deletes the presents of the last delivery and forgets it.
     void completePresents(const std::string& toId);
 
-    // False, storing nothing, when the code is already stored.
-    bool addTakeover(const std::string& code, const std::string& id, const std::string& data);
+    // False, storing nothing, when the code is already stored. Past `keep`
+    // records of the id, its oldest ones are dropped.
+    bool addTakeover(const std::string& code, const std::string& id, const std::string& data, int keep);
     std::optional<std::string> takeover(const std::string& code);
 
     void saveRankingRecord(const std::string& id, const std::string& record);

@@ -101,9 +101,8 @@ Task OtherMenuDialog::reserveTask() {
     std::string result;
     auto u = user();
     if (u && saveManager && viewParam) {
-        Task t =
-            saveManager->reserveCodeAuthenticate(u->identity.userId, viewParam->urlParameter.value_or(""),
-                                                 [&result](std::string r) { result = std::move(r); });
+        Task t = saveManager->reserveCodeAuthenticate(*u, viewParam->urlParameter.value_or(""),
+                                                      [&result](std::string r) { result = std::move(r); });
         co_await t;
     }
     if (result == "QZ0001") {

@@ -337,11 +337,14 @@ Task SaveManager::uploadCategory(std::function<void(ResponseType)> callback, Use
 
 // ---------------------------------------------------------------- other calls
 
-Task SaveManager::reserveCodeAuthenticate(std::string userId, std::string code,
+Task SaveManager::reserveCodeAuthenticate(User& user, std::string code,
                                           std::function<void(std::string)> callback) {
+    std::string id = user.identity.userId;
+    std::string pw = SaveManagers::toAccessPassEncrypted(user.identity.accessPassBaseLong());
     std::string reply;
-    platform::Task request = HttpPost(reserveCodeAuthenticateUrl, fields({{"id", userId}, {"code", code}}),
-                                      [&](std::string r) { reply = std::move(r); });
+    platform::Task request =
+        HttpPost(reserveCodeAuthenticateUrl, fields({{"id", id}, {"code", code}, {"pw", pw}}),
+                 [&](std::string r) { reply = std::move(r); });
     co_await request;
     if (callback) callback(reply);
 }

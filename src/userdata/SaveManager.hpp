@@ -111,7 +111,8 @@ public:
                                   const CategoryUpload& category);
 
     // ---- other calls
-    platform::Task reserveCodeAuthenticate(std::string userId, std::string code,
+    // Posts the user's id and access pass with the code; callback gets the reply.
+    platform::Task reserveCodeAuthenticate(User& user, std::string code,
                                            std::function<void(std::string)> callback);
     platform::Task confirmMaintenance(std::function<void(std::string)> callback);
     platform::Task getEventBattleCsv(std::function<void(Lines)> callback);

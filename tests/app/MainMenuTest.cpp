@@ -207,7 +207,7 @@ class ReserveResultTest : public OtherMenuTest, public ::testing::WithParamInter
 
 TEST_P(ReserveResultTest, EachResultShowsItsView) {
     const ReserveCase& c = GetParam();
-    readyPlayer();
+    auto u = readyPlayer();
     vp->urlParameter = "RSV-1";
     if (c.reply) http.answers["reserve_code_authenticate"] = *c.reply;
     openOther();
@@ -218,7 +218,9 @@ TEST_P(ReserveResultTest, EachResultShowsItsView) {
     ASSERT_TRUE(stepUntil([&] { return !pv->loadingWindow->activeSelf(); }, 30));
 
     ASSERT_EQ(http.count("reserve_code_authenticate"), 1u);
-    EXPECT_EQ(http.forms.back(), (platform::FormFields{{"id", "4455607"}, {"code", "RSV-1"}}));
+    // The pass of the player's other writes.
+    const std::string pw = userdata::SaveManagers::toAccessPassEncrypted(u->identity.accessPassBaseLong());
+    EXPECT_EQ(http.forms.back(), (platform::FormFields{{"id", "4455607"}, {"code", "RSV-1"}, {"pw", pw}}));
     EXPECT_EQ(vm->remoteAndLocalSaveCount, saves + (c.saved ? 1 : 0));
     EXPECT_EQ(other().ngDialogQZ0001->activeSelf(), c.ng1);
     EXPECT_EQ(other().ngDialogQZ0002->activeSelf(), c.ng2);

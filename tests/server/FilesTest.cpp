@@ -4,9 +4,12 @@
 #include "ServerFixture.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/services/ImageCodec.hpp"
+#include "server/DataFolder.hpp"
+#include "server/OfficialCatalogue.hpp"
 
 namespace server_testing {
 namespace {
@@ -36,6 +39,7 @@ protected:
         // A link inside the area that leads out of it.
         fs::create_directories(files());
         fs::create_directory_symlink(dir_.path(), files() / "link");
+        writeFile(files() / "genre/master.txt", "生き物,02_animal,1\n");
     }
     Answer putLine(const std::string& id, const std::string& path, const std::string& line,
                    const std::string& duplCheck = "1", const std::string& pass = "") {
@@ -139,6 +143,8 @@ TEST_F(FilesTest, BulkReadsAndCountsStayAlignedAroundBadPaths) {
 TEST_F(FilesTest, TheDownloadListTakesTheDownloadersOwnIdOnce) {
     const std::string list = "category/7/7_k/downloaded.txt";
     writeFile(files() / "category/7/7_k/stages.txt", "s\n");
+    bind("9");
+    bind("8");
     EXPECT_EQ(putLine("9", list, "9").body, "QZ0000");
     EXPECT_EQ(putLine("9", list, "9").body, "QZ0010");
     EXPECT_EQ(putLine("8", list, "8").body, "QZ0000");
@@ -173,6 +179,8 @@ TEST_F(FilesTest, UploadWritesTheCategoryAndReplacesItsMasterLine) {
     writeFile(
         dir_.path() / "category_master.txt",
         "official_country,国名,地名,15,official,UPLOADED\nofficial_food,食べ物,生活,3,official,UPLOADED\n");
+    restart();
+    bind("5");
     const std::string key = "5_どうぶつ";
     EXPECT_EQ(upload("5", key, key + ",動物,生き物,1,5,UPLOADED").body, "QZ0000");
     EXPECT_EQ(
@@ -198,29 +206,31 @@ TEST_F(FilesTest, UploadWritesTheCategoryAndReplacesItsMasterLine) {
 
 TEST_F(FilesTest, UploadsRefusedByTheirKeyOrMasterLineChangeNothing) {
     writeFile(dir_.path() / "category_master.txt", "official_country,国名,地名,15,official,UPLOADED\n");
+    restart();
+    bind("5");
     auto before = allFiles();
     struct Case {
         std::string key, master;
         int status;
     };
     const Case cases[] = {
-        {"6_cat", "6_cat,n,g,1,6,UPLOADED", 403},  // another user's key
-        {"official_country", "official_country,n,g,1,5,UPLOADED", 403},
-        {"5", "5,n,g,1,5,UPLOADED", 403},          // the id alone is no key
-        {"5_cat", "5_cat,n,g,1,6,UPLOADED", 403},  // another creator
-        {"5_cat", "5_cat,n,g,1,official,UPLOADED", 403},
-        {"5_cat", "5_dog,n,g,1,5,UPLOADED", 400},  // the line is another category's
-        {"5_cat", "5_cat,n,g,1", 400},             // no creator field
-        {"5_cat", "5_cat,n,g,1,5,UPLOADED\n6_x,n,g,1,6,UPLOADED", 400},
-        {"5_c,at", "5_c,at,n,g,1,5,UPLOADED", 400},
-        {"", ",n,g,1,5,UPLOADED", 400},
+        {"6_cat", "6_cat,n,生き物,1,6,UPLOADED", 403},  // another user's key
+        {"official_country", "official_country,n,生き物,1,5,UPLOADED", 403},
+        {"5", "5,n,生き物,1,5,UPLOADED", 403},          // the id alone is no key
+        {"5_cat", "5_cat,n,生き物,1,6,UPLOADED", 403},  // another creator
+        {"5_cat", "5_cat,n,生き物,1,official,UPLOADED", 403},
+        {"5_cat", "5_dog,n,生き物,1,5,UPLOADED", 400},  // the line is another category's
+        {"5_cat", "5_cat,n,生き物,1", 400},             // no creator field
+        {"5_cat", "5_cat,n,生き物,1,5,UPLOADED\n6_x,n,生き物,1,6,UPLOADED", 400},
+        {"5_c,at", "5_c,at,n,生き物,1,5,UPLOADED", 400},
+        {"", ",n,生き物,1,5,UPLOADED", 400},
     };
     for (const Case& c : cases) {
         Answer a = upload("5", c.key, c.master);
         EXPECT_EQ(a.status, c.status) << c.key << " | " << c.master;
         EXPECT_NE(a.body, "QZ0000");
     }
-    EXPECT_EQ(upload("5", "5_cat", "5_cat,n,g,1,5,UPLOADED", "w", "s", "wrong-pass").body, "QZ0009");
+    EXPECT_EQ(upload("5", "5_cat", "5_cat,n,生き物,1,5,UPLOADED", "w", "s", "wrong-pass").body, "QZ0009");
     EXPECT_EQ(allFiles(), before);
     EXPECT_EQ(ask("cat_master_txt"), "official_country,国名,地名,15,official,UPLOADED\n");
 }
@@ -232,14 +242,99 @@ TEST_F(FilesTest, TheLargestRealUploadPassesAndAFarLargerFormIsRefused) {
     }
     for (int w = 0; w < 1000; ++w) words += "ことばことば" + std::to_string(w) + ";";
     ASSERT_GT(stages.size() + words.size(), 8192u * 4);
-    EXPECT_EQ(upload("5", "5_big", "5_big,大,g,1,5,UPLOADED", words, stages).body, "QZ0000");
+    bind("5");
+    EXPECT_EQ(upload("5", "5_big", "5_big,大,生き物,1,5,UPLOADED", words, stages).body, "QZ0000");
     EXPECT_EQ(
         ask("get_line_count_files", {{"filePath", "category/5/5_big/stages.txt,category/5/5_big/words.txt"}}),
         "100\n1000");
 
-    Answer huge = upload("5", "5_huge", "5_huge,大,g,1,5,UPLOADED", words, std::string(5 * 1024 * 1024, 's'));
+    Answer huge =
+        upload("5", "5_huge", "5_huge,大,生き物,1,5,UPLOADED", words, std::string(5 * 1024 * 1024, 's'));
     EXPECT_EQ(huge.status, 413);
     EXPECT_FALSE(fs::exists(files() / "category/5/5_huge"));
+}
+
+TEST_F(FilesTest, TheMasterIsServedAsItsFileHoldsIt) {
+    const fs::path master = dir_.path() / "category_master.txt";
+    writeFile(
+        master,
+        "official_country,国名,地名,15,official,UPLOADED\r\nofficial_food,食べ物,生活,3,official,UPLOADED");
+    restart();
+    EXPECT_EQ(ask("cat_master_txt"), readFile(master));
+    bind("5");
+    ASSERT_EQ(upload("5", "5_k", "5_k,n,生き物,1,5,UPLOADED").body, "QZ0000");
+    EXPECT_EQ(ask("cat_master_txt"), readFile(master));
+    EXPECT_NE(readFile(master).find("5_k,n,生き物,1,5,UPLOADED\n"), std::string::npos);
+    ASSERT_EQ(ask("delete_user_data", {{"id", "5"}, {"pw", "p5"}}), "QZ0000");
+    EXPECT_EQ(ask("cat_master_txt"), readFile(master));
+    EXPECT_EQ(readFile(master).find("5_k"), std::string::npos);
+    restart();
+    EXPECT_EQ(ask("cat_master_txt"), readFile(master));
+}
+
+fs::perms modeOf(const fs::path& p) {
+    return fs::status(p).permissions() & fs::perms::all;
+}
+
+TEST(ServerFiles, WhatTheServerMakesIsItsOwnersAlone) {
+    const fs::perms folder = fs::perms::owner_all;
+    const fs::perms file = fs::perms::owner_read | fs::perms::owner_write;
+    testing_support::TempDirectory top;
+    const fs::path dir = top.path() / "data";
+    server::OfficialCatalogue::seed(server::DataFolder(dir));
+    auto run = [&](const std::function<void(httplib::Client&)>& requests) {
+        server::ApiServer api(server::ServerOptions{dir});
+        httplib::Client client("127.0.0.1", api.start());
+        requests(client);
+        api.stop();
+    };
+    auto post = [](httplib::Client& client, const std::string& endpoint, const FormFields& fields) {
+        auto res = client.Post("/wp/wp-json/cw/" + endpoint, platform::encodeForm(fields),
+                               "application/x-www-form-urlencoded");
+        return res ? res->body : "(no reply)";
+    };
+    const fs::path db = dir / "server.sqlite3";
+    run([&](httplib::Client& client) {
+        ASSERT_EQ(post(client, "save_user_data", {{"id", "5"}, {"pw", "p5"}, {"savedata", "D"}}), "QZ0000");
+        ASSERT_EQ(post(client, "upload_category",
+                       {{"id", "5"},
+                        {"pw", "p5"},
+                        {"categoryKey", "5_k"},
+                        {"master", "5_k,n,言語,1,5,UPLOADED"},
+                        {"words", "w"},
+                        {"addWords", ""},
+                        {"stages", "s"}}),
+                  "QZ0000");
+        ASSERT_EQ(post(client, "put_line_to_file",
+                       {{"id", "5"},
+                        {"pw", "p5"},
+                        {"filePath", "category/5/5_k/downloaded.txt"},
+                        {"putText", "5"},
+                        {"duplCheck", "1"}}),
+                  "QZ0000");
+        // The journals exist while the database is open.
+        for (const char* journal : {"-wal", "-shm"}) {
+            fs::path p = db;
+            p += journal;
+            ASSERT_TRUE(fs::exists(p)) << journal;
+            EXPECT_EQ(modeOf(p), file) << journal;
+        }
+    });
+    for (const fs::path& p : {dir, dir / "files", dir / "files/genre", dir / "files/category/official",
+                              dir / "files/category/5", dir / "files/category/5/5_k"})
+        EXPECT_EQ(modeOf(p), folder) << p;
+    for (const fs::path& p :
+         {db, dir / "category_master.txt", dir / "files/genre/master.txt",
+          dir / "files/category/5/5_k/stages.txt", dir / "files/category/5/5_k/downloaded.txt"})
+        EXPECT_EQ(modeOf(p), file) << p;
+
+    // A database left readable to others by an earlier server is closed to them at the next start.
+    fs::permissions(
+        db, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    run([&](httplib::Client& client) {
+        EXPECT_EQ(post(client, "load_user_data", {{"id", "5"}, {"pw", "p5"}}), "D");
+        EXPECT_EQ(modeOf(db), file);
+    });
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ TEST_F(IdentityTest, AWrongPassWritesNothing) {
         return f;
     };
     ASSERT_EQ(ask("save_user_data", with(owner, {{"savedata", "DATA"}})), "QZ0000");
+    bind("60");
     ASSERT_EQ(ask("save_user_version", with(owner, {{"version", "3"}})), "QZ0000");
     ASSERT_EQ(ask("save_friend_data", with(owner, {{"frienddata", "SUMMARY"}})), "QZ0000");
     ASSERT_EQ(ask("put_ranking_data_user", {{"userId", "50"}, {"rankingData", "0,50,10,0"}, {"pw", "right"}}),
@@ -91,7 +92,7 @@ TEST_F(IdentityTest, AWrongPassWritesNothing) {
          with(wrong,
               {{"filePath", "category/50/50_k/downloaded.txt"}, {"putText", "50"}, {"duplCheck", "1"}})},
         {"upload_category", with(wrong, {{"categoryKey", "50_new"},
-                                         {"master", "50_new,n,g,1,50,UPLOADED"},
+                                         {"master", "50_new,n,その他,1,50,UPLOADED"},
                                          {"words", "a"},
                                          {"addWords", ""},
                                          {"stages", "s"}})},
@@ -147,7 +148,9 @@ TEST_F(IdentityTest, DeletionRemovesEverythingHeldForTheId) {
         return f;
     };
     writeFile(dir_.path() / "category_master.txt", "official_a,A,g,1,official,UPLOADED\n");
+    restart();
     ASSERT_EQ(ask("save_user_data", with({{"savedata", "D"}})), "QZ0000");
+    bind("32");
     ASSERT_EQ(ask("save_user_version", with({{"version", "4"}})), "QZ0000");
     ASSERT_EQ(ask("save_friend_data", with({{"frienddata", "F"}})), "QZ0000");
     ASSERT_EQ(ask("put_ranking_data_user", {{"userId", "31"}, {"rankingData", "0,31,5,0"}, {"pw", "p31"}}),
@@ -159,7 +162,7 @@ TEST_F(IdentityTest, DeletionRemovesEverythingHeldForTheId) {
                   {{"fromUserId", "32"}, {"fromUserPw", "p32"}, {"toUserId", "31"}, {"present", "fa:32"}}),
               "QZ0000");
     ASSERT_EQ(ask("upload_category", with({{"categoryKey", "31_c"},
-                                           {"master", "31_c,C,g,1,31,UPLOADED"},
+                                           {"master", "31_c,C,その他,1,31,UPLOADED"},
                                            {"words", "w"},
                                            {"addWords", ""},
                                            {"stages", "s"}})),

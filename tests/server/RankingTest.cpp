@@ -14,6 +14,8 @@ protected:
 };
 
 TEST_F(RankingTest, EachUserKeepsOneRecordTheNewestReplacingTheOld) {
+    bind("456");
+    bind("7");
     EXPECT_EQ(putRecord("456", "0,456,130,0").body, "QZ0000");
     EXPECT_EQ(putRecord("7", "0,7,-5,2").body, "QZ0000");
     EXPECT_EQ(putRecord("456", "0,456,200,1").body, "QZ0000");
@@ -21,6 +23,7 @@ TEST_F(RankingTest, EachUserKeepsOneRecordTheNewestReplacingTheOld) {
 }
 
 TEST_F(RankingTest, RecordsNotOfThePosterOrNotOneRecordAreRefused) {
+    bind("456");
     ASSERT_EQ(putRecord("456", "0,456,130,0").body, "QZ0000");
     struct Case {
         const char* record;

@@ -60,16 +60,20 @@ TEST_F(ServerTest, RemotePropertiesComeFromTheDataFolderFile) {
 }
 
 TEST_F(ServerTest, ReserveCodesAreUsedOncePerUser) {
-    EXPECT_EQ(ask("reserve_code_authenticate", {{"id", "10"}, {"code", "SPRING24"}}), "QZ0001")
-        << "no code file";
+    bind("10");
+    bind("11");
+    auto use = [this](const std::string& id, const std::string& code) {
+        return ask("reserve_code_authenticate", {{"id", id}, {"code", code}, {"pw", "p" + id}});
+    };
+    EXPECT_EQ(use("10", "SPRING24"), "QZ0001") << "no code file";
     writeFile(dir_.path() / "reserve_codes.txt", "SPRING24\r\n\nSUMMER24\n");
-    EXPECT_EQ(ask("reserve_code_authenticate", {{"id", "10"}, {"code", "WINTER"}}), "QZ0001");
-    EXPECT_EQ(ask("reserve_code_authenticate", {{"id", "10"}, {"code", ""}}), "QZ0001");
-    EXPECT_EQ(ask("reserve_code_authenticate", {{"id", "999"}, {"code", "SUMMER24"}}), "QZ0001");
-    EXPECT_EQ(ask("reserve_code_authenticate", {{"id", "10"}, {"code", "SPRING24"}}), "QZ0000");
-    EXPECT_EQ(ask("reserve_code_authenticate", {{"id", "10"}, {"code", "SPRING24"}}), "QZ0000");
-    EXPECT_EQ(ask("reserve_code_authenticate", {{"id", "11"}, {"code", "SPRING24"}}), "QZ0002");
-    EXPECT_EQ(ask("reserve_code_authenticate", {{"id", "11"}, {"code", "SUMMER24"}}), "QZ0000");
+    EXPECT_EQ(use("10", "WINTER"), "QZ0001");
+    EXPECT_EQ(use("10", ""), "QZ0001");
+    EXPECT_EQ(use("999", "SUMMER24"), "QZ0001");
+    EXPECT_EQ(use("10", "SPRING24"), "QZ0000");
+    EXPECT_EQ(use("10", "SPRING24"), "QZ0000");
+    EXPECT_EQ(use("11", "SPRING24"), "QZ0002");
+    EXPECT_EQ(use("11", "SUMMER24"), "QZ0000");
 }
 
 TEST_F(ServerTest, NewsComeFromTheDataFolderFile) {

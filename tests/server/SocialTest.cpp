@@ -20,6 +20,7 @@ std::vector<std::string> lines(const std::string& text) {
 class SocialTest : public ServerFixture {
 protected:
     void saveSummary(const std::string& id, const std::string& summary) {
+        bind(id);
         ASSERT_EQ(ask("save_friend_data", {{"id", id}, {"pw", "p" + id}, {"frienddata", summary}}), "QZ0000");
     }
     std::string send(const std::string& from, const std::string& to, const std::string& present) {
@@ -68,6 +69,7 @@ TEST_F(SocialTest, AllUserSearchNeedsTheConfiguredAdminPassword) {
 }
 
 TEST_F(SocialTest, PresentsArriveWithTheirSenderAndLeaveOnlyWhenCompleted) {
+    for (const char* id : {"11", "12", "13", "14", "20"}) bind(id);
     EXPECT_EQ(send("11", "20", "fa:11"), "QZ0000");
     EXPECT_EQ(send("12", "20", "fp:5"), "QZ0000");
     EXPECT_EQ(receive("20"), "fa:11:11\nfp:5:12");
@@ -83,6 +85,8 @@ TEST_F(SocialTest, PresentsArriveWithTheirSenderAndLeaveOnlyWhenCompleted) {
 }
 
 TEST_F(SocialTest, AReceiveThatFailedLosesNoPresentAtCompletion) {
+    bind("11");
+    bind("21");
     ASSERT_EQ(send("11", "21", "fa:11"), "QZ0000");
     server_->failWith("receive_all_present", 500);
     EXPECT_EQ(post("receive_all_present", {{"id", "21"}, {"pw", "p21"}}).status, 500);
@@ -92,6 +96,8 @@ TEST_F(SocialTest, AReceiveThatFailedLosesNoPresentAtCompletion) {
 }
 
 TEST_F(SocialTest, SendingChecksTheSenderAndRefusesUnfitPresents) {
+    bind("40");
+    bind("41");
     ASSERT_EQ(send("40", "41", "fa:40"), "QZ0000");
     EXPECT_EQ(
         ask("send_present",
@@ -113,6 +119,8 @@ TEST_F(SocialTest, SendingChecksTheSenderAndRefusesUnfitPresents) {
 }
 
 TEST_F(SocialTest, PresentsSentAtTheSameTimeAllArrive) {
+    bind("70");
+    for (int t = 0; t < 8; ++t) bind(std::to_string(100 + t));
     std::vector<std::thread> senders;
     for (int t = 0; t < 8; ++t)
         senders.emplace_back([this, t] {
@@ -123,6 +131,7 @@ TEST_F(SocialTest, PresentsSentAtTheSameTimeAllArrive) {
 }
 
 TEST_F(SocialTest, TakeoverCodesAreStoredOnceAndLoadedByCode) {
+    bind("55");
     const FormFields save{
         {"extendcode", "790123456789012"}, {"id", "55"}, {"pw", "p55"}, {"extenddata", "ENC+/="}};
     EXPECT_EQ(ask("save_extend_data", save), "QZ0000");

@@ -71,9 +71,13 @@ protected:
         auto png = platform::ImageCodec::encodePng(platform::Texture(width, 6));
         serverFile(path, std::string(png.begin(), png.end()));
     }
+    // The server reads its category master at start.
     void master(const Lines& lines) {
-        std::ofstream out(api->dataDir() / "category_master.txt");
-        for (const auto& l : lines) out << l << "\n";
+        {
+            std::ofstream out(api->dataDir() / "category_master.txt");
+            for (const auto& l : lines) out << l << "\n";
+        }
+        restartServer();
     }
     // Runs the task on the system root, then lets the loads it started end.
     void runOnRoot(platform::Task t) {
@@ -560,10 +564,10 @@ TEST_F(CatalogueLoadTest, AForcedLoadOfAHeldCategoryUsesTheLastMasterLinesOfItsK
 }
 
 TEST_F(CatalogueLoadTest, APublishedCategoryLoadsBackFromTheServerAsItWasSent) {
-    // The pass binds on first use.
-    ASSERT_EQ(serverPost("save_user_version", {{"id", user->identity.userId}, {"pw", pw}, {"version", "1"}}),
-              "QZ0000");
+    bindOnServer(user->identity.userId, pw);
     auto mine = stagetest::cwCategory("4455607_fruits", "りんご;みかん", "4455607");
+    mine->categoryNameJpn = "くだもの";
+    mine->categoryGenreStr = "その他";
     mine->addWords = "いちご";
     mine->publishState = &catalogue::AppStageCategoryPublishState::UPLOADED;
     stagetest::addStage(mine, kStage1);

@@ -76,6 +76,7 @@ public:
     }
     // Puts the player's summary on the server, as a server save does.
     void publish(User& u) {
+        bindOnServer(u.identity.userId, passOf(u));
         ASSERT_EQ(
             serverPost("save_friend_data",
                        {{"id", u.identity.userId}, {"pw", passOf(u)}, {"frienddata", summaryCipher(u)}}),
@@ -525,8 +526,8 @@ TEST_F(FriendsTest, OtherDataLoadStartedWithTheIdSearchLoadsTheIdsFound) {
     api->release("search_other_user_data");
     ASSERT_TRUE(stepUntil([&] { return !ids.running() && !data.running(); }));
     EXPECT_EQ(sorted(idsOf(box().others())), (Ids{"1001", "1002"}));
-    EXPECT_EQ(appEndpoints(),
-              (Ids{"save_friend_data", "save_friend_data", "search_other_user_data", "load_friend_data"}));
+    EXPECT_EQ(appEndpoints(), (Ids{"save_user_data", "save_friend_data", "save_user_data", "save_friend_data",
+                                   "search_other_user_data", "load_friend_data"}));
 }
 
 TEST(FriendBoxTest, TheLimitIsAtLeastThirtyAndEqualCountsAreNotExceeded) {
@@ -760,6 +761,14 @@ TEST(PresentLineTest, FriendPointsFromTheNetworkNeverWrapTheWalletToADebt) {
 
 class PresentsTest : public FriendsTest {
 public:
+    // Presents go between players whose ids a save has bound.
+    void SetUp() override {
+        FriendsTest::SetUp();
+        bindOnServer(kMe, pw);
+        bindOnServer(ann->identity.userId, passOf(*ann));
+        bindOnServer(bobby->identity.userId, passOf(*bobby));
+    }
+    std::shared_ptr<User> bobby = player("5566708", 21, "Bobby");
     // Sends as the given player; the outcome, or none when never called back.
     std::optional<bool> send(User& from, const std::string& to, const PresentUnit& present) {
         std::optional<bool> outcome;
@@ -828,7 +837,6 @@ TEST_F(PresentsTest, AnEmptyLineSendsNothingAndNeverCallsBack) {
 }
 
 TEST_F(PresentsTest, TwoPlayersApplyAcceptAndRemoveThroughTheServer) {
-    auto bobby = player("5566708", 21, "Bobby");
     const std::string b = bobby->identity.userId;
     EXPECT_EQ(send(*user, b, FriendApply(kMe)), true);
     // A line naming another user than its sender is dropped on receipt.
@@ -862,7 +870,6 @@ TEST_F(PresentsTest, TwoPlayersApplyAcceptAndRemoveThroughTheServer) {
 }
 
 TEST_F(PresentsTest, AFailedReceiveAppliesNothingIsStillAcknowledgedAndLosesNothing) {
-    auto bobby = player("5566708", 21, "Bobby");
     EXPECT_EQ(send(*bobby, kMe, FriendApply(bobby->identity.userId)), true);
 
     api->clearHooks();

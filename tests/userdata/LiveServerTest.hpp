@@ -138,7 +138,25 @@ public:
     std::string serverVersion() {
         return serverPost("load_user_version", {{"id", user->identity.userId}, {"pw", pw}});
     }
+    // A new server over the same data folder and port, which reads what it
+    // reads at start (the category master) again; hooks and the request
+    // record start over.
+    void restartServer() {
+        const int port = api->port();
+        api->stop();
+        api = std::make_unique<server::ApiServer>(server::ServerOptions{dataDir, "127.0.0.1", port});
+        api->start();
+        api->recordRequests(true);
+    }
+    // Binds the id to the pass as the game's first server save does, with an
+    // empty record, which reads back as no record.
+    void bindOnServer(const std::string& id, const std::string& pass) {
+        ASSERT_EQ(serverPost("save_user_data", {{"id", id}, {"pw", pass}, {"savedata", ""}}), "QZ0000") << id;
+    }
+    // Binds the user's id first unless a save has bound it.
     void setServerVersion(int v) {
+        if (serverPost("userid_check", {{"id", user->identity.userId}}) != "QZ0010")
+            bindOnServer(user->identity.userId, pw);
         ASSERT_EQ(serverPost("save_user_version",
                              {{"id", user->identity.userId}, {"pw", pw}, {"version", std::to_string(v)}}),
                   "QZ0000");

@@ -41,6 +41,7 @@ public:
     // Binds an id on the server to another installation's pass.
     void takeId(const std::string& id) {
         std::string otherPw = SaveManagers::toAccessPassEncrypted(std::stoll(id) - 5);
+        bindOnServer(id, otherPw);
         ASSERT_EQ(serverPost("save_user_version", {{"id", id}, {"pw", otherPw}, {"version", "1"}}), "QZ0000");
     }
     // The first id the save manager's next draw gives for the date.

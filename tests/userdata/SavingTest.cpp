@@ -186,8 +186,7 @@ TEST_F(SavingTest, ClashingUserIdMovesToTheNextIdAfterTheDeviceSave) {
 
 TEST_F(SavingTest, IdTakenByAnotherInstallationIsAClash) {
     const std::string otherPw = SaveManagers::toAccessPassEncrypted(12345 - 99);
-    ASSERT_EQ(serverPost("save_user_version", {{"id", "12345"}, {"pw", otherPw}, {"version", "1"}}),
-              "QZ0000");
+    bindOnServer("12345", otherPw);
     sm->playerdataLoaded = true;
     user->identity.userId = "12345";
     run(sm->remoteAndLocalSaveTask(true));

@@ -114,6 +114,8 @@ TEST_F(WebApiTest, EveryEndpointAnswersThroughTheTransport) {
 TEST_F(WebApiTest, SocialRankingAndTakeoverEndpointsThroughTheTransport) {
     const std::string other = "5566701";
     const std::string otherPw = SaveManagers::toAccessPassEncrypted(5566701 - 3);
+    ASSERT_EQ(post("save_user_data", {{"id", other}, {"pw", otherPw}, {"savedata", "D2"}}), "QZ0000");
+    ASSERT_EQ(post("save_user_data", {{"id", "4455607"}, {"pw", pw}, {"savedata", "D"}}), "QZ0000");
     ASSERT_EQ(post("save_friend_data", {{"id", other}, {"pw", otherPw}, {"frienddata", "F2"}}), "QZ0000");
     EXPECT_NE(post("search_other_user_data", {}).find(other), std::string::npos);
 
@@ -191,7 +193,7 @@ TEST_F(WebApiTest, ALateReplyTouchesNothing) {
     api->hold("reserve_code_authenticate");
     std::vector<std::string> replies;
     LogCapture log;
-    run(sm->reserveCodeAuthenticate("1", "CODE", [&](std::string r) { replies.push_back(r); }));
+    run(sm->reserveCodeAuthenticate(user, "CODE", [&](std::string r) { replies.push_back(r); }));
     EXPECT_EQ(replies, (std::vector<std::string>{""}));
     ASSERT_EQ(api->heldCount("reserve_code_authenticate"), 1u);
 
@@ -263,14 +265,14 @@ struct Upload : CategoryUpload {
 };
 
 TEST_F(WebApiTest, UploadAppendAndTheCategoryMaster) {
-    // The pass binds on first use.
-    ASSERT_EQ(post("save_user_version", {{"id", "4455607"}, {"pw", pw}, {"version", "1"}}), "QZ0000");
+    // The first save binds the pass.
+    ASSERT_EQ(post("save_user_data", {{"id", "4455607"}, {"pw", pw}, {"savedata", "D"}}), "QZ0000");
     Upload up;
     up.key = "4455607_fruits";
-    up.master = "4455607_fruits,くだもの,food,1,4455607,PUBLISHED";
+    up.master = "4455607_fruits,くだもの,その他,1,4455607,UPLOADED";
     std::vector<SaveManager::ResponseType> results;
     run(sm->uploadCategory([&](auto r) { results.push_back(r); }, user, up));
-    up.master = "4455607_fruits,くだもの,food,2,4455607,PUBLISHED";
+    up.master = "4455607_fruits,くだもの,その他,2,4455607,UPLOADED";
     run(sm->uploadCategory([&](auto r) { results.push_back(r); }, user, up));
     SaveManager::Lines master;
     run(sm->catMasterText([&](auto l) { master = l; }));
@@ -298,10 +300,34 @@ TEST_F(WebApiTest, UploadAppendAndTheCategoryMaster) {
     EXPECT_EQ(again, master);
 }
 
+TEST_F(WebApiTest, AReserveCodeIsClaimedWithTheUsersOwnPass) {
+    std::ofstream(api->dataDir() / "reserve_codes.txt") << "SPRING24\n";
+    auto claim = [&](User& who, const std::string& code) {
+        std::string reply = "(no callback)";
+        run(sm->reserveCodeAuthenticate(who, code, [&](std::string r) { reply = std::move(r); }));
+        return reply;
+    };
+    EXPECT_EQ(claim(user, "SPRING24"), "QZ0404") << "no save has bound the id yet";
+    ASSERT_EQ(post("save_user_data", {{"id", "4455607"}, {"pw", pw}, {"savedata", "D"}}), "QZ0000");
+    User impostor;
+    impostor.identity.userId = "4455607";
+    impostor.identity.systemId = 8000;
+    ASSERT_NE(SaveManagers::toAccessPassEncrypted(impostor.identity.accessPassBaseLong()), pw);
+    EXPECT_EQ(claim(impostor, "SPRING24"), "QZ0009");
+    EXPECT_EQ(claim(user, "NO_SUCH_CODE"), "QZ0001");
+    EXPECT_EQ(claim(user, "SPRING24"), "QZ0000");
+
+    // Neither refusal claimed the code: it is this user's now.
+    User other;
+    other.identity.userId = "5566701";
+    other.identity.systemId = 3;
+    const std::string otherPw = SaveManagers::toAccessPassEncrypted(other.identity.accessPassBaseLong());
+    ASSERT_EQ(post("save_user_data", {{"id", "5566701"}, {"pw", otherPw}, {"savedata", "D"}}), "QZ0000");
+    EXPECT_EQ(claim(other, "SPRING24"), "QZ0002");
+}
+
 TEST_F(WebApiTest, OtherCalls) {
     std::string reply = "?";
-    run(sm->reserveCodeAuthenticate("4455607", "NO_SUCH_CODE", [&](std::string r) { reply = r; }));
-    EXPECT_TRUE(reply == "QZ0001" || reply == "QZ0002") << reply;
     SaveManager::Lines list{"x"};
     run(sm->getEventBattleCsv([&](auto l) { list = l; }));
     EXPECT_TRUE(list.empty()) << "an endpoint nothing calls answers 404: the preset empty list";
