@@ -161,10 +161,13 @@ struct ApiServer::Http {
     }
 
     static MHD_Result queue(MHD_Connection* connection, Reply reply) {
-        // The body is handed over, not copied; the response frees it.
-        auto* body = new std::string(std::move(reply.body));
+        // The body is handed over, not copied; the response lets it go.
+        auto* body = reply.sharedBody ? new std::shared_ptr<const std::string>(std::move(reply.sharedBody))
+                                      : new std::shared_ptr<const std::string>(
+                                            std::make_shared<const std::string>(std::move(reply.body)));
         MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
-            body->size(), body->data(), [](void* text) { delete static_cast<std::string*>(text); }, body);
+            (*body)->size(), const_cast<char*>((*body)->data()),
+            [](void* held) { delete static_cast<std::shared_ptr<const std::string>*>(held); }, body);
         if (!response) {
             delete body;
             return MHD_NO;

@@ -185,7 +185,7 @@ GameApi::GameApi(const fs::path& dataDir, const ServerClock& clock)
       files_(folder_.files()),
       store_(folder_.database()),
       clock_(clock),
-      master_(FileArea::read(folder_.categoryMaster()).value_or("")) {}
+      master_(std::make_shared<const std::string>(FileArea::read(folder_.categoryMaster()).value_or(""))) {}
 
 const std::map<std::string, GameApi::Handler>& GameApi::handlers() {
     static const std::map<std::string, Handler> table = {
@@ -322,7 +322,7 @@ Reply GameApi::deleteUserData(const Form& form) {
 void GameApi::removeCategoriesOf(const std::string& id) {
     std::string kept;
     bool changed = false;
-    for (const std::string& line : nonEmptyLines(master_)) {
+    for (const std::string& line : nonEmptyLines(*master_)) {
         if (creatorOf(line) == id) {
             changed = true;
             continue;
@@ -545,12 +545,12 @@ Reply GameApi::getLineCountFiles(const Form& form) {
 }
 
 Reply GameApi::catMasterTxt(const Form&) {
-    return Reply::text(master_);
+    return Reply::shared(master_);
 }
 
 void GameApi::writeMaster(std::string text) {
     FileArea::writeAtomically(folder_.categoryMaster(), text);
-    master_ = std::move(text);
+    master_ = std::make_shared<const std::string>(std::move(text));
 }
 
 Reply GameApi::putLineToFile(const Form& form) {
@@ -609,7 +609,7 @@ Reply GameApi::uploadCategory(const Form& form) {
     std::string updated;
     bool replaced = false;
     int mine = 0;
-    for (const std::string& existing : nonEmptyLines(master_)) {
+    for (const std::string& existing : nonEmptyLines(*master_)) {
         if (creatorOf(existing) == id) ++mine;
         if (categoryKeyOf(existing) == key) {
             if (creatorOf(existing) != id) throw kForbidden;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -101,7 +102,7 @@ private:
     const ServerClock& clock_;
     // What the category master file holds: read once at start, then kept
     // in step with every write of it.
-    std::string master_;
+    std::shared_ptr<const std::string> master_;
     std::mutex mutex_;
 };
 
