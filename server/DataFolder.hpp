@@ -4,7 +4,9 @@
 //                          take-over records, rankings, reserve-code uses)
 //   files/                 the public file area that get_file and the other
 //                          file endpoints read (see FileArea)
-//   category_master.txt    the category master, one category line per line
+//   category_master.txt    the category master, one category line per line;
+//                          read once at start, so a running server does not
+//                          see edits made to it by hand
 //   remote_properties.txt  the remote-property lines "KEY==>value"
 //   reserve_codes.txt      the reserve codes, one per line
 //   admin_password.txt     the administrator password (first line)
