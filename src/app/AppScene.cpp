@@ -20,6 +20,7 @@
 #include "shell/FadeManager.hpp"
 #include "shell/FlagDoneDialog.hpp"
 #include "shell/ForceRenderRate.hpp"
+#include "shell/KeyCommands.hpp"
 #include "shell/LogoPage.hpp"
 #include "shell/MainMenuPage.hpp"
 #include "shell/MaterialManager.hpp"
@@ -266,6 +267,12 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
         scene, &dialogs, "agreement_dialog", Lstrings::en("利用規約", "Terms of Use"), {760, 440}, &qod,
         [&vm] { vm.closeAgreementAndOpenUserInitDialog(); }, Lstrings::en("同意する", "Agree"));
     social::AgreementDialog::install(scene, agreement, *agreement.findChild("Panel"));
+    // Its one button agrees: Return presses it, Escape does not.
+    if (auto* keys = agreement.getComponent<DialogKeys>()) {
+        keys->cancelByName = false;
+        if (GameObject* agree = agreement.findChild("Panel")->findChild("CloseButton"))
+            keys->mainButton = agree->getComponent<platform::Button>();
+    }
     vm.agreement_dialog = &agreement;
     DialogFrame userInit = dialogFrame(scene, &dialogs, "userinit_dialog",
                                        Lstrings::en("お名前の入力", "Your Name"), dialogSize);
@@ -418,6 +425,8 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
                                       Color::rgb8(255, 255, 255, 170), 14);
     particle.raycastTarget = false;
     particle.gameObject().setActive(false);
+    tagged(scene, "KeyCommands").addComponent<KeyCommands>().viewManager = &vm;
+
     auto& tap = tagged(scene, "TapEffect").addComponent<TapEffect>();
     tap.QOD = &qod;
     tap.tapEffect = &particle.gameObject();

@@ -7,6 +7,7 @@
 #include "platform/engine/Scene.hpp"
 #include "shell/BilingualLabel.hpp"
 #include "shell/ButtonAudioCreator.hpp"
+#include "shell/KeyCommands.hpp"
 
 namespace shell {
 
@@ -45,6 +46,7 @@ DialogFrame dialogFrame(Scene& scene, GameObject* parent, std::string name, cons
     platform::Image& backdrop =
         UiBuilder::panel(scene, parent, std::move(name), {0, 0}, {W, H}, ShellStyle::backdrop);
     GameObject& object = backdrop.gameObject();
+    object.addComponent<DialogKeys>();
     UiBuilder::panel(scene, &object, "Frame", {0, 0}, {size.x + 8, size.y + 8}, ShellStyle::panelFrame, 18);
     GameObject& panel =
         UiBuilder::panel(scene, &object, "Panel", {0, 0}, size, ShellStyle::panel, 14).gameObject();

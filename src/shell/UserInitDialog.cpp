@@ -7,6 +7,7 @@
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/UiBuilder.hpp"
+#include "shell/ScriptToggle.hpp"
 #include "shell/ShellWidgets.hpp"
 #include "shell/ViewManager.hpp"
 #include "userdata/User.hpp"
@@ -29,6 +30,7 @@ UserInitDialog& UserInitDialog::install(platform::Scene& scene, platform::GameOb
     // The limit is checked on confirming, so an overlong name can be seen and corrected.
     field.field.characterLimit = 0;
     field.text.richText = false;
+    ScriptToggle::build(scene, &input, field.field, {254, 30}, qod);
     d.userNameInputText = &field.field;
     d.lengthAllert = &shellLabel(scene, &input, "LengthAllert",
                                  Lstrings::en("1〜12文字で入力してください", "1 to 12 characters"), {0, -26},

@@ -49,6 +49,8 @@ public:
     virtual const VPT* pageType() const { return nullptr; }
     // The page's own redraw.
     virtual void pageUpdate() = 0;
+    // Escape with no dialog up; true when the page used it.
+    virtual bool onBackKey() { return false; }
 
     // The main user record, read anew each time through the view parameters.
     std::shared_ptr<userdata::User> user() const;

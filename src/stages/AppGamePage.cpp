@@ -142,6 +142,18 @@ void AppGamePage::onMenuButton() {
     switchTo(menuGo, true);
 }
 
+bool AppGamePage::onBackKey() {
+    if (playMode && playMode->activeInHierarchy()) {
+        onMenuButton();
+        return true;
+    }
+    if (showModeGo && showModeGo->activeInHierarchy() && viewManager) {
+        viewManager->goStage();
+        return true;
+    }
+    return false;
+}
+
 void AppGamePage::onMenuClose() {
     switchTo(menuGo, false);
 }

@@ -99,6 +99,8 @@ public:
     // a device save is asked for; the page stays.
     void onBackupSuspend();
     void onMenuButton();
+    // Escape: the menu during play; back to the stages from a finished stage.
+    bool onBackKey() override;
     void onMenuClose();
     // Keeps the play among the saved plays, once.
     void onSaveButton();

@@ -405,5 +405,62 @@ TEST_F(GamePageTest, AStageMissingFromTheCatalogueShowsAnEmptyGridKeepsItsCellsA
     EXPECT_FALSE(input(2).interactable);
 }
 
+// Stage "01" at (4, 4): the row オランダ has 4 cells, the column インドネシア 6.
+TEST_F(GamePageTest, WordInputsTakeAtMostTheirRunAndSayHowManyLettersAreMissing) {
+    open("01");
+    select(4, 4);
+    EXPECT_EQ(input(0).characterLimit, 4);
+    EXPECT_EQ(input(1).characterLimit, 6);
+    auto note = [&](size_t i) { return panel().lengthTexts[i]->text(); };
+    EXPECT_EQ(note(0), "4文字");
+    EXPECT_EQ(note(1), "6文字");
+
+    clickObject(input(0).gameObject());
+    events.push(InputEvent::typed("ora"));
+    driver.step();
+    EXPECT_EQ(note(0), "あと2文字");
+    framework::Const::setLocale(&framework::Locale::EN);
+    driver.step();
+    EXPECT_EQ(note(0), "2 more letters");
+    EXPECT_EQ(note(1), "6 letters");
+    framework::Const::setLocale(&framework::Locale::JA);
+    events.push(InputEvent::typed("ndaxyz"));
+    driver.step();
+    EXPECT_EQ(input(0).text(), "おらんだ") << "no more letters than the run has";
+    EXPECT_EQ(note(0), "4文字");
+
+    // Another cell: the limits and notes follow its runs; a locked input says nothing.
+    select(4, 3);
+    EXPECT_EQ(input(1).characterLimit, 6);
+    EXPECT_EQ(note(0), "");
+    EXPECT_EQ(note(1), "6文字");
+}
+
+TEST_F(GamePageTest, ATypedLetterIsStoredAsTypedAndDrawnInItsAnswersScript) {
+    open("01");
+    select(4, 4);
+    type(0, "oranda");
+    select(4, 8);
+    type(0, "roshia");
+    EXPECT_EQ(cell(4, 4)->nowWord, "ん");
+    EXPECT_EQ(cell(4, 8)->nowWord, "あ");
+    driver.step();
+    for (auto [x, y, shown] : {std::tuple{4, 4, "ン"}, std::tuple{4, 8, "ア"}}) {
+        EXPECT_EQ(widget(x, y).wordText->text(), shown);
+        EXPECT_TRUE(widget(x, y).wordText->bold) << "in the weight of the given letters";
+    }
+    EXPECT_EQ(panel().focusPrefab->wordText->text(), "ア");
+
+    // Solved: the clear screen, then the finished stage opened again.
+    runSeconds(4);
+    ASSERT_TRUE(page->clearMenuGo->activeSelf());
+    EXPECT_EQ(widget(4, 4).wordText->text(), "ン");
+    vp->appResumeData = user->appHistory.resumeBestTimeDatas.get("official_country.01");
+    vm->pageChangeAction(&VPT::APP_GAME);
+    driver.step();
+    EXPECT_EQ(cell(4, 8)->nowWord, "あ");
+    EXPECT_EQ(widget(4, 8).wordText->text(), "ア");
+}
+
 }  // namespace
 }  // namespace gametest

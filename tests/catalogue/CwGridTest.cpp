@@ -275,3 +275,25 @@ TEST_F(CwGridTest, TheTitleAndTheTargetOfAStage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CwWordFrameScript, ALetterIsShownInTheScriptOfItsAnswer) {
+    struct Case {
+        const char* typed;
+        const char* answer;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"ん", "ン", "ン"},                      // hiragana under a katakana answer
+        {"ン", "ン", "ン"}, {"ゃ", "ャ", "ャ"},  // small forms too
+        {"ダ", "だ", "だ"},                      // katakana under a hiragana answer
+        {"ー", "ー", "ー"},                      // the long-vowel mark belongs to neither
+        {"あ", "A", "あ"},                       // an answer in neither script leaves the letter
+        {"あ", "", "あ"},   {"", "ア", ""},     {"漢", "ア", "漢"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CwWordFrame::inScriptOf(c.typed, c.answer), c.shown) << c.typed << " under " << c.answer;
+}
+
+}  // namespace

@@ -45,8 +45,9 @@ std::string firstStartScript(const fs::path& shotDir, const std::string& lang) {
            "type hanako\n"
            "tap ConfirmButton\n"
            "waitfor ConfirmName 30\n"
-           "expect ConfirmName はなこ\n" +
-           shot("name") +
+           // A name is typed as kana in Japanese and as letters in English.
+           "expect ConfirmName " +
+           (lang == "ja" ? "はなこ" : "hanako") + "\n" + shot("name") +
            "tap CompleteButton\n"
            "waitfor StageButton 120\n"
            "waitfor RuleButton01 60\n"
@@ -135,6 +136,54 @@ TEST_F(StartupTest, FromTheMainMenuThroughTheCategoryListAndStageSelectToACleare
     for (const auto& r : api->received())
         if (r.endpoint == "save_user_data") clearSaved = true;
     EXPECT_TRUE(clearSaved);
+}
+
+TEST_F(StartupTest, ANewPlayerGetsThroughTheTermsTheNameAndAStageWithReturnAndEscape) {
+    auto script = writeScript("keys.txt",
+                              "waitfor StartButton 1200\n"
+                              "wait 40\n"
+                              "tap StartButton\n"
+                              "waitfor agreement_dialog 120\n"
+                              "wait 10\n"
+                              "key escape\n"  // the terms must be answered
+                              "wait 2\n"
+                              "waitfor agreement_dialog 1\n"
+                              "key return\n"  // agrees
+                              "waitfor UserNameInput 60\n"
+                              "tap UserNameInput\n"
+                              "type hanako\n"
+                              "key return\n"  // ends the edit
+                              "key return\n"  // confirms the name
+                              "waitfor CompleteButton 30\n"
+                              "expect ConfirmName はなこ\n"
+                              "key escape\n"  // back to the entry
+                              "waitfor ConfirmButton 30\n"
+                              "key return\n"
+                              "waitfor CompleteButton 30\n"
+                              "key return\n" +
+                                  std::string("waitfor RuleButton01 120\n"
+                                              "wait 60\n"
+                                              "tap RuleButton01\n"
+                                              "tap RuleButton02\n"
+                                              "tap RuleButton03\n"
+                                              "wait 30\n") +
+                                  e2e::mainMenuToCategoryList() + e2e::categoryListToStageSelect() +
+                                  "tap goButton\n"
+                                  "waitfor MenuButton 120\n"
+                                  "wait 30\n"
+                                  "key escape\n"  // the game menu
+                                  "waitfor SuspendButton 5\n"
+                                  "key escape\n"  // closed again, so the grid takes the taps
+                                  "wait 2\n"
+                                  "tap 220 168\n"
+                                  "wait 3\n"
+                                  "tap 745 300\n"
+                                  "type indoneshia\n"
+                                  "key return\n"
+                                  "waitfor ShareButton 300\n");
+    auto o = runApp({"--headless", "--lang", "ja", "--server", serverUrl(), "--data-dir",
+                     (dir / "data").string(), "--script", script.string()});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
 }
 
 }  // namespace

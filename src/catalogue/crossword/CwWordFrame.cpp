@@ -1,6 +1,7 @@
 #include "catalogue/crossword/CwWordFrame.hpp"
 
 #include "framework/Exceptions.hpp"
+#include "framework/StringUtility.hpp"
 #include "platform/ui/Utf8.hpp"
 
 namespace catalogue {
@@ -22,6 +23,17 @@ RawMatrix rawMatrix(const CwWordFrameList& cells) {
 }
 
 }  // namespace
+
+std::string CwWordFrame::inScriptOf(const std::string& letter, const std::string& answer) {
+    using framework::StringUtility;
+    const std::u32string a = platform::utf8ToU32(answer);
+    if (a.empty()) return letter;
+    if (a[0] >= StringUtility::beginKatakana && a[0] <= StringUtility::endKatakana)
+        return StringUtility::toKatakana(letter);
+    if (a[0] >= StringUtility::beginHiragana && a[0] <= StringUtility::endHiragana)
+        return StringUtility::toHiragana(letter);
+    return letter;
+}
 
 std::string CwWordFrame::firstCharacter(const std::string& text) {
     if (text.empty()) return "";

@@ -52,6 +52,9 @@ public:
     std::array<const CwWordOkNgType*, 2> okngTypes{&CwWordOkNgType::UNDEFINED, &CwWordOkNgType::UNDEFINED};
 
     bool fix() const { return state && state->fix; }
+    // The letter as the grid draws it: in the script of the answer, so a
+    // hiragana typed where the answer is katakana shows as katakana.
+    std::string shownWord() const { return inScriptOf(nowWord, goalWord); }
     // The cells of this cell's row run, left to right; of its column run, top to bottom.
     CwWordFrameList horizontalBranch() const;
     CwWordFrameList verticalBranch() const;
@@ -68,6 +71,9 @@ public:
     CwWordFrameForSave asSave() const;
     CwWordFrameForSave asSaveAllOpened() const;
 
+    // letter turned to katakana when answer is katakana, to hiragana when it is
+    // hiragana; otherwise letter as it is.
+    static std::string inScriptOf(const std::string& letter, const std::string& answer);
     // The first character of a text, a whole code point; "" for "".
     static std::string firstCharacter(const std::string& text);
 

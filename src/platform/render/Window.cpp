@@ -101,45 +101,47 @@ bool Window::pump(EventSystem& events, const ScreenMapping& mapping) {
     auto world = [&](int x, int y) { return mapping.toWorld({x * sx, y * sy}); };
     bool open = true;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                open = false;
-                break;
-            case SDL_MOUSEMOTION:
-                events.push(
-                    InputEvent::pointer(InputEvent::Type::PointerMove, world(e.motion.x, e.motion.y)));
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button != SDL_BUTTON_LEFT) break;
-                events.push(InputEvent::pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
-                                                                              : InputEvent::Type::PointerUp,
-                                                world(e.button.x, e.button.y)));
-                break;
-            case SDL_MOUSEWHEEL: {
-                InputEvent w{InputEvent::Type::Wheel};
-                w.wheel = e.wheel.preciseY;
-                events.push(w);
-                break;
-            }
-            case SDL_KEYDOWN:
-                if (Key k = toKey(e.key.keysym.sym); k != Key::Unknown) events.push(InputEvent::keyDown(k));
-                break;
-            case SDL_KEYUP:
-                if (Key k = toKey(e.key.keysym.sym); k != Key::Unknown) events.push(InputEvent::keyUp(k));
-                break;
-            case SDL_TEXTINPUT:
-                events.push(InputEvent::typed(e.text.text));
-                break;
-            case SDL_TEXTEDITING:
-                events.push(InputEvent::composing(e.edit.text));
-                break;
-            default:
-                break;
-        }
-    }
+    while (SDL_PollEvent(&e))
+        if (!deliver(e, events, world)) open = false;
     return open;
+}
+
+bool Window::deliver(const SDL_Event& e, EventSystem& events, const std::function<Vec2(int, int)>& world) {
+    switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_MOUSEMOTION:
+            events.push(InputEvent::pointer(InputEvent::Type::PointerMove, world(e.motion.x, e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            events.push(InputEvent::pointer(
+                e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
+                world(e.button.x, e.button.y)));
+            break;
+        case SDL_MOUSEWHEEL: {
+            InputEvent w{InputEvent::Type::Wheel};
+            w.wheel = e.wheel.preciseY;
+            events.push(w);
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (Key k = toKey(e.key.keysym.sym); k != Key::Unknown) events.push(InputEvent::keyDown(k));
+            break;
+        case SDL_KEYUP:
+            if (Key k = toKey(e.key.keysym.sym); k != Key::Unknown) events.push(InputEvent::keyUp(k));
+            break;
+        case SDL_TEXTINPUT:
+            events.push(InputEvent::typed(e.text.text));
+            break;
+        case SDL_TEXTEDITING:
+            events.push(InputEvent::composing(e.edit.text));
+            break;
+        default:
+            break;
+    }
+    return true;
 }
 
 }  // namespace platform

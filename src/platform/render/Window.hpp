@@ -2,6 +2,7 @@
 // The app's desktop window: a resizable SDL window whose mouse, keyboard and
 // IME events go to the UI mapped into the letterboxed logical screen.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/ui/ScreenMapping.hpp"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace platform {
 
@@ -24,6 +26,9 @@ public:
     SDL_Window* sdl() const { return window_; }
     // Hands pending events to the event system; false once the window was closed.
     bool pump(EventSystem& events, const ScreenMapping& mapping);
+    // Hands one SDL event to the event system, with `world` mapping window
+    // points to the logical screen; false for a request to close.
+    static bool deliver(const SDL_Event& e, EventSystem& events, const std::function<Vec2(int, int)>& world);
 
 private:
     SDL_Window* window_ = nullptr;

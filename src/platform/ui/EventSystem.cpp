@@ -78,6 +78,7 @@ void EventSystem::select(GameObject* object) {
 
 void EventSystem::dispatch() {
     pressedKeys_.clear();
+    unclaimedKeys_.clear();
     releasedKeys_.clear();
     pressedThisFrame_ = false;
     auto events = std::move(queue_);
@@ -160,8 +161,9 @@ void EventSystem::handle(const InputEvent& e) {
         case T::KeyDown:
             held_.insert(e.key);
             pressedKeys_.insert(e.key);
-            if (auto* k = dynamic_cast<KeyboardHandler*>(handlerFrom<KeyboardHandler>(selected_.get())))
-                k->onKey(e.key);
+            if (auto* k = dynamic_cast<KeyboardHandler*>(handlerFrom<KeyboardHandler>(selected_.get()));
+                !k || !k->onKey(e.key))
+                unclaimedKeys_.insert(e.key);
             break;
         case T::KeyUp:
             held_.erase(e.key);

@@ -41,6 +41,9 @@ public:
     bool keyHeld(Key k) const { return held_.count(k) > 0; }
     bool keyPressedThisFrame(Key k) const { return pressedKeys_.count(k) > 0; }
     bool keyReleasedThisFrame(Key k) const { return releasedKeys_.count(k) > 0; }
+    // Pressed this frame and not used by the selected object (a text field
+    // keeps the keys it edits with).
+    bool keyUnclaimedThisFrame(Key k) const { return unclaimedKeys_.count(k) > 0; }
 
     // What a press at a logical point would hit; null for nothing.
     GameObject* objectAt(Vec2 world) const;
@@ -62,7 +65,7 @@ private:
     // The objects taking the current hover and press.
     Ref<GameObject> hover_, downHandler_, upHandler_, clickHandler_, dragHandler_;
     Ref<GameObject> selected_;
-    std::set<Key> held_, pressedKeys_, releasedKeys_;
+    std::set<Key> held_, pressedKeys_, unclaimedKeys_, releasedKeys_;
 };
 
 }  // namespace platform

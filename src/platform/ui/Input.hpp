@@ -157,7 +157,8 @@ public:
     virtual void onDeselect() {}
     virtual void onText(const std::string&) {}
     virtual void onComposition(const std::string&) {}
-    virtual void onKey(Key) {}
+    // True when the key was used; other keys go on to the app's key commands.
+    virtual bool onKey(Key) { return false; }
 };
 
 }  // namespace platform

@@ -68,12 +68,26 @@ void InputField::endEdit() {
         onDeselect();
 }
 
+void InputField::moveToNext() {
+    for (InputField* f = next.get(); f && f != this; f = f->next.get()) {
+        if (!f->interactable || !f->isActiveAndEnabled()) continue;
+        if (auto* es = EventSystem::of(scene())) es->select(&f->gameObject());
+        return;
+    }
+}
+
 void InputField::onText(const std::string& typed) {
     if (!focused_) return;
     composition_.clear();
     for (char32_t c : utf8ToU32(typed)) {
-        if (c == '\n' || c == '\r') continue;
-        if (romajiInput && romajiKey(c)) {
+        if (c == '\r') continue;
+        if (c == '\n' && !multiLine) continue;
+        if (kind == InputKind::Digits) {
+            // An IME in Japanese mode gives full-width digits.
+            if (c >= U'０' && c <= U'９') c = U'0' + (c - U'０');
+            if (c < '0' || c > '9') continue;
+        }
+        if (romajiActive() && romajiKey(c)) {
             insert(romaji_.feed(c));
         } else {
             insert(romaji_.flush());
@@ -88,23 +102,34 @@ void InputField::onComposition(const std::string& text) {
     if (focused_) composition_ = text;
 }
 
-void InputField::onKey(Key key) {
-    if (!focused_) return;
+bool InputField::onKey(Key key) {
+    if (!focused_) return false;
     switch (key) {
         case Key::Backspace:
-            if (!composition_.empty()) break;  // the IME edits its own composition
+            if (!composition_.empty()) return true;  // the IME edits its own composition
             if (!romaji_.backspace() && !text_.empty()) {
                 std::u32string cps = utf8ToU32(text_);
                 cps.pop_back();
                 setText(u32ToUtf8(cps));
             }
-            break;
+            return true;
         case Key::Return:
-        case Key::Escape:
+            if (!composition_.empty()) return true;  // the IME takes it to commit
+            if (multiLine) {
+                onText("\n");
+                return true;
+            }
             endEdit();
-            break;
+            return true;
+        case Key::Escape:
+            if (!composition_.empty()) return true;
+            endEdit();
+            return true;
+        case Key::Tab:
+            moveToNext();
+            return true;
         default:
-            break;
+            return false;
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// A one-line text entry. When selected it takes committed IME text as it is
-// and turns romaji typed on a plain keyboard into hiragana, showing the
-// unfinished syllable (or the IME's composition) underlined after the text.
-// Return or Escape ends the edit, as does selecting something else.
+// A text entry. When selected it takes committed IME text and, by its kind,
+// turns romaji typed on a plain keyboard into hiragana, showing the unfinished
+// syllable (or the IME's composition) underlined after the text. Return or
+// Escape ends the edit (Return starts a line in a multi-line field), as does
+// selecting something else; Tab moves to the next field.
 
 #include <string>
 
@@ -15,13 +16,26 @@
 
 namespace platform {
 
+// What a field takes, and how typed letters reach it.
+enum class InputKind {
+    Kana,      // words of the grid: romaji always becomes kana
+    Text,      // names and comments: romaji becomes kana while `romaji` is on
+    Verbatim,  // ids, keys, codes and passwords: as typed
+    Digits,    // counts: digits only, full-width ones as ASCII
+};
+
 class InputField : public Drawable, public KeyboardHandler {
 public:
     Ref<Label> textLabel;
     Ref<Label> placeholder;
     // Longest text in UTF-16 code units; 0 for no limit.
     int characterLimit = 0;
-    bool romajiInput = true;
+    InputKind kind = InputKind::Kana;
+    // For a Text field: whether romaji becomes kana (the かな/ABC switch).
+    bool romaji = true;
+    bool multiLine = false;
+    // Where Tab moves; a field that is not interactable is passed over.
+    Ref<InputField> next;
     bool interactable = true;
     Color backgroundColor = Color::white;
     Color outlineColor{0.55f, 0.58f, 0.65f, 1};
@@ -30,6 +44,8 @@ public:
     Event<const std::string&> onEndEdit;
 
     const std::string& text() const { return text_; }
+    // Whether typed letters are turned into kana now.
+    bool romajiActive() const { return kind == InputKind::Kana || (kind == InputKind::Text && romaji); }
     // Sets the text (cut to the limit) and tells the listeners on a change.
     void setText(std::string t);
     void setTextWithoutNotify(std::string t);
@@ -41,7 +57,7 @@ public:
     void onDeselect() override;
     void onText(const std::string& text) override;
     void onComposition(const std::string& text) override;
-    void onKey(Key key) override;
+    bool onKey(Key key) override;
     void draw(DrawContext& ctx, const Affine& localToPixels) override;
 
 protected:
@@ -49,11 +65,13 @@ protected:
     void visitRefs(RefVisitor& v) override {
         v(textLabel);
         v(placeholder);
+        v(next);
     }
 
 private:
     void insert(const std::string& s);
     void endEdit();
+    void moveToNext();
     void refreshLabels();
 
     std::string text_;

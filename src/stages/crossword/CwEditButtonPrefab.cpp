@@ -25,6 +25,9 @@ namespace T = framework::Tamvoks;
 
 namespace {
 
+constexpr platform::Color kLengthColor = platform::Color::rgb8(120, 132, 150);
+constexpr platform::Color kMissingColor = platform::Color::rgb8(214, 96, 24);
+
 // The grid of the page's current play, or null.
 catalogue::CwField* fieldOf(CwGamePage* page) {
     return page && page->cwm ? page->cwm->cwField.get() : nullptr;
@@ -56,12 +59,22 @@ void CwEditButtonPrefab::bind(CwGamePage* p, std::shared_ptr<catalogue::CwWordFr
     if (focusPrefab) focusPrefab->bind(p, cell);
     for (size_t i = 0; i < HVO.size(); ++i)
         HVOinputFields[i] = HVO[i] ? HVO[i]->getComponentInChildren<platform::InputField>(true) : nullptr;
+    runLengths_ = {};
     if (!cell) {
         for (int i = 0; i < 3; ++i) editableSwitch(i, false);
         return;
     }
-    editableSwitch(0, cell->horizontalBranch().size() > 1);
-    editableSwitch(1, cell->verticalBranch().size() > 1);
+    const int runs[2] = {static_cast<int>(cell->horizontalBranch().size()),
+                         static_cast<int>(cell->verticalBranch().size())};
+    for (size_t i = 0; i < 2; ++i) {
+        const bool editable = runs[i] > 1;
+        runLengths_[i] = editable ? runs[i] : 0;
+        if (auto* field = HVOinputFields[i].get(); field && editable) {
+            field->characterLimit = runs[i];
+            field->setText(field->text());  // cut what was typed for a longer run
+        }
+        editableSwitch(static_cast<int>(i), editable);
+    }
     editableSwitch(2, cell->state == &catalogue::CwWordFrameState::WORD_EDITABLE);
 }
 
@@ -77,6 +90,31 @@ void CwEditButtonPrefab::editableSwitch(int index, bool editable) {
         oneEditText->setText(editable ? "入力" : "変更できません");
         const float v = editable ? 1.f : 0.5f;
         oneEditText->color = platform::Color{1, v, v, 1};
+    }
+}
+
+framework::Lstring CwEditButtonPrefab::lengthHint(int runLength, int typed) {
+    using framework::Lstrings;
+    if (runLength <= 0) return Lstrings::en("", "");
+    const int missing = runLength - typed;
+    if (typed > 0 && missing > 0)
+        return (missing == 1 ? Lstrings::en("あと{0}文字", "{0} more letter")
+                             : Lstrings::en("あと{0}文字", "{0} more letters"))
+            .format(missing);
+    return (runLength == 1 ? Lstrings::en("{0}文字", "{0} letter") : Lstrings::en("{0}文字", "{0} letters"))
+        .format(runLength);
+}
+
+void CwEditButtonPrefab::update() {
+    for (size_t i = 0; i < lengthTexts.size(); ++i) {
+        platform::Label* label = lengthTexts[i].get();
+        if (!label) continue;
+        const platform::InputField* field = HVOinputFields[i].get();
+        const int typed = field ? static_cast<int>(platform::utf8ToU32(field->text()).size()) : 0;
+        const std::string hint = lengthHint(runLengths_[i], typed).toString();
+        if (label->text() != hint) label->setText(hint);
+        const bool missing = typed > 0 && typed < runLengths_[i];
+        label->color = missing ? kMissingColor : kLengthColor;
     }
 }
 
@@ -168,6 +206,7 @@ void CwEditButtonPrefab::visitRefs(platform::RefVisitor& v) {
     for (auto& r : HVOinputFields) v(r);
     v(deleteButtonMask);
     v(movieButtonMask);
+    for (auto& r : lengthTexts) v(r);
 }
 
 }  // namespace stages

@@ -8,11 +8,14 @@
 // first cell; opened and revealed cells keep their letters but use up their
 // character, extra characters are dropped, and the letters are stored as
 // typed (the word check normalises them). A change is checked and backed up.
+// The row and column inputs take at most their run's length in letters, and
+// say how many letters the run has, or how many are still missing.
 
 #include <array>
 #include <memory>
 #include <string>
 
+#include "framework/Lstring.hpp"
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Object.hpp"
 
@@ -48,6 +51,8 @@ public:
     std::array<platform::Ref<platform::InputField>, 3> HVOinputFields;
     // Covers over the delete and reveal buttons.
     platform::Ref<platform::GameObject> deleteButtonMask, movieButtonMask;
+    // The length notes of the row and column inputs.
+    std::array<platform::Ref<platform::Label>, 2> lengthTexts;
 
     // Shows the cell and locks the inputs it cannot take.
     void bind(CwGamePage* page, std::shared_ptr<catalogue::CwWordFrame> cell);
@@ -67,17 +72,26 @@ public:
 
     // The message shown when revealing needs an advertisement that tracking
     // settings forbid (Japanese only).
+    // The length note of a word input: the run's length, or while the typed
+    // word is shorter, how many letters are missing; empty for no run.
+    static framework::Lstring lengthHint(int runLength, int typed);
+
     static constexpr const char* kTrackingNeededMessage =
         "答えを確認するためには<br>広告の閲覧が必要です。<br>「設定 > プライバシー > "
         "トラッキング」からアプリの許可設定をお願いします。";
 
 protected:
+    void update() override;
     void visitRefs(platform::RefVisitor& v) override;
 
 private:
     std::shared_ptr<catalogue::CwWordFrame> selected() const;
     // The play takes changes: built, not finished, not shown, not clearing.
     bool playable() const;
+
+    // The lengths of the selected cell's row and column runs; 0 for an input
+    // that is locked.
+    std::array<int, 2> runLengths_{};
 };
 
 }  // namespace stages

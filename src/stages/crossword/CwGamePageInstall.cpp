@@ -53,6 +53,8 @@ constexpr float kCaptionX = -195;
 constexpr Vec2 kCaptionSize{130, 46};
 constexpr Vec2 kWordInputSize{370, 50};
 constexpr float kWordInputX = 75;
+// The length note at the right end of a word input, kept clear of the text.
+constexpr float kLengthWidth = 104;
 
 constexpr Color kCaption = ShellStyle::bar;
 constexpr Color kVeil = Color::rgb8(120, 128, 140);
@@ -175,6 +177,18 @@ CwGamePage& CwGamePage::install(Scene& scene, GameObject& pageObject, framework:
         caption(scene, &row, "Caption", rows[i].caption, {kCaptionX, 0});
         platform::Image* veil = nullptr;
         fields[i] = &inputRow(scene, row, rows[i].placeholder, {kWordInputX, 0}, kWordInputSize, veil);
+        GameObject& input = fields[i]->gameObject();
+        for (platform::Label* text : {fields[i]->textLabel.get(), fields[i]->placeholder.get()}) {
+            if (!text) continue;
+            text->transform().sizeDelta.x -= kLengthWidth;
+            text->transform().anchoredPosition.x -= kLengthWidth / 2;
+        }
+        if (auto* placeholder = fields[i]->placeholder.get()) placeholder->fontSize = 22;
+        auto& length = UiBuilder::label(
+            scene, &input, "LengthText", "", {kWordInputSize.x / 2 - 10 - kLengthWidth / 2, 0},
+            {kLengthWidth, kWordInputSize.y - 12}, 16, ShellStyle::mutedText, TextAnchor::MiddleRight);
+        length.raycastTarget = false;
+        edit.lengthTexts[i] = &length;
         edit.HVO[i] = &row;
         edit.HVOimages[i] = veil;
     }
@@ -199,6 +213,9 @@ CwGamePage& CwGamePage::install(Scene& scene, GameObject& pageObject, framework:
         UiBuilder::panel(scene, &one, "DeleteButtonMask", {68, 0}, {124, 52}, kMask, 10).gameObject());
     edit.movieButtonMask = &hidden(
         UiBuilder::panel(scene, &one, "MovieButtonMask", {200, 0}, {134, 52}, kMask, 10).gameObject());
+    // Tab goes between the row and the column word.
+    fields[0]->next = fields[1];
+    fields[1]->next = fields[0];
     for (platform::InputField* f : fields)
         f->onEndEdit.addListener([editRef](const std::string&) {
             if (editRef) editRef->onEndEdit();

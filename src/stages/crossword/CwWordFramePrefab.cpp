@@ -87,7 +87,7 @@ void CwWordFramePrefab::setInSelectedWord(bool on) {
 }
 
 void CwWordFramePrefab::update() {
-    const std::string letter = cwWordFrame ? cwWordFrame->nowWord : std::string();
+    const std::string letter = cwWordFrame ? cwWordFrame->shownWord() : std::string();
     setText(wordText, letter);
     setText(fixEffectWordText, letter);
     if (!cwWordFrame) return;
@@ -121,6 +121,8 @@ CwWordFramePrefab& CwWordFramePrefab::buildTemplate(platform::Scene& scene, Game
     widget.iconImage = &square;
     widget.wordText = &passive(UiBuilder::label(scene, &cell, "WordText", "", {0, -1}, {kSquare, kSquare},
                                                 kLetterSize, kTypedLetter));
+    // Typed letters in the same weight as the given ones beside them.
+    widget.wordText->bold = true;
 
     GameObject& fix =
         passive(UiBuilder::panel(scene, &cell, "FixEffect", {0, 0}, {kDecoration, kDecoration}, kOpened, 6))

@@ -289,7 +289,7 @@ TEST_P(CharacterLimit, CountsUtf16CodeUnits) {
     const LimitCase& c = GetParam();
     FieldPage p;
     p.field().characterLimit = c.limit;
-    p.field().romajiInput = c.romaji;
+    p.field().kind = c.romaji ? InputKind::Kana : InputKind::Verbatim;
     p.build();
     p.focus();
     for (const std::string& e : c.events) p.commit(e);
