@@ -121,6 +121,14 @@ bool KeyCommands::escape() {
     return false;
 }
 
+bool KeyCommands::tab() {
+    ViewManager* vm = viewManager.get();
+    if (topDialog() || !vm || !vm->currentPage) return false;
+    for (GameObject* g : vm->currentPage->contentsRequires(*vm))
+        if (VelmoraPage* p = g ? g->getComponent<VelmoraPage>() : nullptr; p && p->onTabKey()) return true;
+    return false;
+}
+
 bool KeyCommands::enter() {
     DialogKeys* d = topDialog();
     if (!d) return false;
@@ -132,6 +140,7 @@ void KeyCommands::update() {
     if (!es) return;
     if (es->keyUnclaimedThisFrame(platform::Key::Escape)) escape();
     if (es->keyUnclaimedThisFrame(platform::Key::Return)) enter();
+    if (es->keyUnclaimedThisFrame(platform::Key::Tab)) tab();
 }
 
 }  // namespace shell

@@ -3,7 +3,8 @@
 // top dialog's cancel button (a message's OK); with no dialog up it asks the page (the game
 // opens its menu) and else follows the page's way back: its back button, or
 // its back rule; where there is none it does nothing, and it never quits.
-// Return presses the top dialog's main button. A key a text field uses (its
+// Return presses the top dialog's main button; Tab, with no dialog up, goes to
+// the page (the game's word inputs). A key a text field uses (its
 // edit keys, Return and Escape ending the edit) never reaches here. A button
 // is pressed as a click at its centre, so only one the player could click is.
 
@@ -48,6 +49,8 @@ public:
     // What the keys do; true when they did something.
     bool escape();
     bool enter();
+    // With no dialog up, the page's use of Tab (the game's first word input).
+    bool tab();
 
     // The shown dialog drawn last, or null.
     DialogKeys* topDialog() const;

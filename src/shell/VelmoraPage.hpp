@@ -51,6 +51,8 @@ public:
     virtual void pageUpdate() = 0;
     // Escape with no dialog up; true when the page used it.
     virtual bool onBackKey() { return false; }
+    // Tab with no dialog up and no text field taking it; true when used.
+    virtual bool onTabKey() { return false; }
 
     // The main user record, read anew each time through the view parameters.
     std::shared_ptr<userdata::User> user() const;

@@ -50,13 +50,15 @@ TEST_F(KeysTest, EscapeOpensTheGameMenuAndClosesItButInAFieldOnlyEndsTheEdit) {
 TEST_F(KeysTest, TabGoesBetweenTheRowAndTheColumnWord) {
     open("01");
     select(4, 4);
-    clickObject(input(0).gameObject());
+    press(*this, events, driver, Key::Tab);
+    EXPECT_TRUE(input(0).focused()) << "from the grid to the row word";
     press(*this, events, driver, Key::Tab);
     EXPECT_TRUE(input(1).focused());
     press(*this, events, driver, Key::Tab);
     EXPECT_TRUE(input(0).focused());
     select(4, 3);  // the column only: the row input is locked
-    clickObject(input(1).gameObject());
+    press(*this, events, driver, Key::Tab);
+    EXPECT_TRUE(input(1).focused()) << "from the grid to the column word";
     press(*this, events, driver, Key::Tab);
     EXPECT_TRUE(input(1).focused()) << "a locked input is passed over";
 }

@@ -13,7 +13,9 @@
 #include "framework/TamvoksEngine.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/InputField.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Tween.hpp"
 #include "shell/AudioManager.hpp"
@@ -58,6 +60,18 @@ AppGamePage::ResumeSupplier CwGamePage::resumeSupplier() {
         return std::make_shared<catalogue::CwResumeData>(u ? u->identity.userId : std::string(),
                                                          stage->stageId);
     };
+}
+
+bool CwGamePage::onTabKey() {
+    CwEditButtonPrefab* edit = cwEditButtonPrefab.get();
+    auto* es = platform::EventSystem::of(scene());
+    if (!edit || !es || !playMode || !playMode->activeInHierarchy()) return false;
+    for (size_t i = 0; i < 2; ++i)
+        if (platform::InputField* f = edit->HVOinputFields[i].get(); f && f->interactable) {
+            es->select(&f->gameObject());
+            return true;
+        }
+    return false;
 }
 
 void CwGamePage::resumeSave() {

@@ -45,6 +45,9 @@ public:
     // The grid's cells into the record.
     void resumeSave() override;
     void timeSliderRtSet() override {}
+    // Tab during play gives the keyboard to the row word, or the column word
+    // where the row is locked.
+    bool onTabKey() override;
 
     // The clear sequence: music, banner, the record stamped and stored as the
     // best, the stage counted as cleared, a server save, the suspended play
