@@ -66,10 +66,13 @@ public:
     void movieOpen();
 
     // The message shown when revealing needs an advertisement that tracking
-    // settings forbid (Japanese only).
+    // settings forbid, and its English twin.
     static constexpr const char* kTrackingNeededMessage =
         "答えを確認するためには<br>広告の閲覧が必要です。<br>「設定 > プライバシー > "
         "トラッキング」からアプリの許可設定をお願いします。";
+    static constexpr const char* kTrackingNeededMessageEn =
+        "Revealing an answer needs an advertisement.<br>Please allow tracking for the app "
+        "in Settings > Privacy > Tracking.";
 
 protected:
     void visitRefs(platform::RefVisitor& v) override;
