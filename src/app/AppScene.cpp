@@ -235,11 +235,11 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
         shellLabel(scene, &header, name, text, {x, 0}, {width, 40}, 18, platform::Color::rgb8(190, 205, 230),
                    TextAnchor::MiddleRight);
     };
-    headerCaption("PointCaption", Lstrings::en("ポイント", "Points"), -20, 90);
+    headerCaption("PointCaption", Lstrings::en("ポイント", "Points"), -24, 90);
     vp.localPointText = headerText("LocalPoint", 80, 100, TextAnchor::MiddleLeft);
-    headerCaption("BattleCaption", Lstrings::en("対戦", "Battle"), 170, 70);
+    headerCaption("BattleCaption", Lstrings::en("対戦", "Battle"), 166, 70);
     vp.rankingPointText = headerText("RankingPoint", 260, 100, TextAnchor::MiddleLeft);
-    headerCaption("NetworkCaption", Lstrings::en("通信", "Network"), 360, 90);
+    headerCaption("NetworkCaption", Lstrings::en("通信", "Network"), 356, 90);
     vp.networkStateText = headerText("NetworkState", W / 2 - 40, 60, TextAnchor::MiddleLeft);
 
     GameObject& pageName =

@@ -113,10 +113,10 @@ void AppStageCategoryDetailPrefab::reload() {
             checkboxText->setText(Lstrings::en("クリア済み", "Cleared").toString());
             checkboxText->color = {0.7f, 1, 0.7f, 1};
         } else if (cleared > 0) {
-            checkboxText->setText(Lstrings::en("挑戦中", "In progress").toString());
+            checkboxText->setText(Lstrings::en("挑戦中", "Playing").toString());
             checkboxText->color = {1, 0.7f, 0.7f, 1};
         } else {
-            checkboxText->setText(Lstrings::en("挑戦前", "Not started").toString());
+            checkboxText->setText(Lstrings::en("挑戦前", "New").toString());
             checkboxText->color = {0.6f, 0.6f, 0.6f, 1};
         }
     }
