@@ -413,7 +413,8 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
             .gameObject();
     const Vec2 badge{W / 2 - 150, -H / 2 + 84};
     UiBuilder::panel(scene, &loading, "Badge", badge, {260, 56}, ShellStyle::bar.withAlpha(0.92f), 16);
-    UiBuilder::label(scene, &loading, "Text", "Now Loading...", badge, {240, 50}, 24, Color::white);
+    shellLabel(scene, &loading, "Text", Lstrings::en("読み込み中...", "Now Loading..."), badge, {240, 50}, 24,
+               Color::white);
     loading.setActive(false);
     pv.loadingWindow = &loading;
 
