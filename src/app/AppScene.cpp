@@ -12,6 +12,7 @@
 #include "platform/services/AssetStore.hpp"
 #include "platform/ui/AdService.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/DataText.hpp"
 #include "platform/ui/ReviewService.hpp"
 #include "platform/ui/ScreenFade.hpp"
 #include "shell/AudioManager.hpp"
@@ -226,12 +227,21 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
     shellLabel(scene, &header, "RankCaption", Lstrings::en("ランク", "Rank"), {-W / 2 + 50, 0}, {70, 40}, 18,
                platform::Color::rgb8(190, 205, 230));
     vp.userRankText = headerText("UserRank", -W / 2 + 110, 50, TextAnchor::MiddleLeft);
-    vp.userNameText = headerText("UserName", -W / 2 + 300, 300, TextAnchor::MiddleLeft);
+    vp.userNameText = headerText("UserName", -W / 2 + 280, 260, TextAnchor::MiddleLeft);
     // A name is shown as typed, never read as markup.
     vp.userNameText->richText = false;
-    vp.localPointText = headerText("LocalPoint", 120, 150, TextAnchor::MiddleRight);
-    vp.rankingPointText = headerText("RankingPoint", 280, 150, TextAnchor::MiddleRight);
-    vp.networkStateText = headerText("NetworkState", W / 2 - 50, 80, TextAnchor::MiddleCenter);
+    platform::markAsData(*vp.userNameText);
+    // Each figure after its caption: the player's points, the battle points, the network state.
+    auto headerCaption = [&](const char* name, const Lstring& text, float x, float width) {
+        shellLabel(scene, &header, name, text, {x, 0}, {width, 40}, 18, platform::Color::rgb8(190, 205, 230),
+                   TextAnchor::MiddleRight);
+    };
+    headerCaption("PointCaption", Lstrings::en("ポイント", "Points"), -24, 90);
+    vp.localPointText = headerText("LocalPoint", 80, 100, TextAnchor::MiddleLeft);
+    headerCaption("BattleCaption", Lstrings::en("対戦", "Battle"), 166, 70);
+    vp.rankingPointText = headerText("RankingPoint", 260, 100, TextAnchor::MiddleLeft);
+    headerCaption("NetworkCaption", Lstrings::en("通信", "Network"), 356, 90);
+    vp.networkStateText = headerText("NetworkState", W / 2 - 40, 60, TextAnchor::MiddleLeft);
 
     GameObject& pageName =
         UiBuilder::panel(scene, &pages, "header_pageName",
@@ -367,12 +377,12 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
                                             {kMessageDialog.x - 60, 150}, 22, ShellStyle::text);
     GameObject& yesNo = UiBuilder::node(scene, &review.panel, "YesNoButton", {0, -kMessageDialog.y / 2 + 46},
                                         {kMessageDialog.x, kButtonSize.y});
-    shellButton(scene, &yesNo, "YesButton", Lstrings::en("はい", "はい"), {-110, 0}, kButtonSize, &qod)
+    shellButton(scene, &yesNo, "YesButton", Lstrings::en("はい", "Yes"), {-110, 0}, kButtonSize, &qod)
         .button.onClick.addListener([&vm] { vm.onReviewPositiveButton(); });
-    shellButton(scene, &yesNo, "NoButton", Lstrings::en("いいえ", "いいえ"), {110, 0}, kButtonSize, &qod)
+    shellButton(scene, &yesNo, "NoButton", Lstrings::en("いいえ", "No"), {110, 0}, kButtonSize, &qod)
         .button.onClick.addListener([&vm] { vm.onReviewNegativeButton(); });
     vp.reviewWindowYesNoButton = &yesNo;
-    auto reviewClose = shellButton(scene, &review.panel, "CloseButton", Lstrings::en("閉じる", "閉じる"),
+    auto reviewClose = shellButton(scene, &review.panel, "CloseButton", Lstrings::en("閉じる", "Close"),
                                    {0, -kMessageDialog.y / 2 + 46}, kButtonSize, &qod);
     reviewClose.button.onClick.addListener([&vm] { vm.closePreReviewWindoweDialog(); });
     vp.reviewWindowCloseButton = &reviewClose.object;
@@ -410,7 +420,8 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
             .gameObject();
     const Vec2 badge{W / 2 - 150, -H / 2 + 84};
     UiBuilder::panel(scene, &loading, "Badge", badge, {260, 56}, ShellStyle::bar.withAlpha(0.92f), 16);
-    UiBuilder::label(scene, &loading, "Text", "Now Loading...", badge, {240, 50}, 24, Color::white);
+    shellLabel(scene, &loading, "Text", Lstrings::en("読み込み中...", "Now Loading..."), badge, {240, 50}, 24,
+               Color::white);
     loading.setActive(false);
     pv.loadingWindow = &loading;
 

@@ -2,9 +2,11 @@
 // The tabs of the category list: which categories each shows.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "catalogue/AppStageCategory.hpp"
+#include "framework/Lstring.hpp"
 #include "framework/VelmoraEnum.hpp"
 #include "platform/engine/Math.hpp"
 
@@ -33,8 +35,14 @@ public:
     static constexpr float kTabAlpha = 0.38f;
 
     std::string_view tabName;
+    // The tab's name in English mode, kept beside the given one.
+    std::string_view tabNameEng;
     platform::Color color;
     bool (*includePred)(const PlayerRecord& user, const AppStageCategory& category);
+
+    framework::Lstring tabNameLocalized() const {
+        return framework::Lstring(std::string(tabName), std::string(tabNameEng));
+    }
 
     // A new list of the categories the tab shows for the user, order kept;
     // missing entries are left out.
@@ -46,21 +54,23 @@ public:
 
 private:
     friend framework::VelmoraEnum<AppStageCategoryTabType>;
-    constexpr AppStageCategoryTabType(std::string_view name, std::string_view tabName, platform::Color color,
+    constexpr AppStageCategoryTabType(std::string_view name, std::string_view tabName,
+                                      std::string_view tabNameEng, platform::Color color,
                                       bool (*pred)(const PlayerRecord&, const AppStageCategory&))
-        : VelmoraEnum(name), tabName(tabName), color(color), includePred(pred) {}
+        : VelmoraEnum(name), tabName(tabName), tabNameEng(tabNameEng), color(color), includePred(pred) {}
 };
 
-VELMORA_VALUE(AppStageCategoryTabType, OFFICIAL, "公式", platform::Color{0.21f, 0.6f, 1, 0.38f},
+VELMORA_VALUE(AppStageCategoryTabType, OFFICIAL, "公式", "Official", platform::Color{0.21f, 0.6f, 1, 0.38f},
               &tabs::official);
-VELMORA_VALUE(AppStageCategoryTabType, DOWNLOADED, "ダウンロード済", platform::Color{1, 0.7f, 0.5f, 0.38f},
-              &tabs::downloaded);
-VELMORA_VALUE(AppStageCategoryTabType, SELF_MADE, "自作", platform::Color{1, 0.7f, 1, 0.38f},
+VELMORA_VALUE(AppStageCategoryTabType, DOWNLOADED, "ダウンロード済", "Downloaded",
+              platform::Color{1, 0.7f, 0.5f, 0.38f}, &tabs::downloaded);
+VELMORA_VALUE(AppStageCategoryTabType, SELF_MADE, "自作", "My Own", platform::Color{1, 0.7f, 1, 0.38f},
               &tabs::selfMadeBy);
-VELMORA_VALUE(AppStageCategoryTabType, FAVOR, "お気に入り", platform::Color{1, 1, 0.6f, 0.38f}, &tabs::favor);
-VELMORA_VALUE(AppStageCategoryTabType, IN_PROGRESS, "挑戦中", platform::Color{1, 0.4f, 0.4f, 0.38f},
-              &tabs::inProgress);
-VELMORA_VALUE(AppStageCategoryTabType, CLEARED, "クリア済み", platform::Color{0.5f, 1, 0.5f, 0.38f},
-              &tabs::cleared);
+VELMORA_VALUE(AppStageCategoryTabType, FAVOR, "お気に入り", "Favourites", platform::Color{1, 1, 0.6f, 0.38f},
+              &tabs::favor);
+VELMORA_VALUE(AppStageCategoryTabType, IN_PROGRESS, "挑戦中", "In Progress",
+              platform::Color{1, 0.4f, 0.4f, 0.38f}, &tabs::inProgress);
+VELMORA_VALUE(AppStageCategoryTabType, CLEARED, "クリア済み", "Cleared",
+              platform::Color{0.5f, 1, 0.5f, 0.38f}, &tabs::cleared);
 
 }  // namespace catalogue

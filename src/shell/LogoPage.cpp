@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/ui/DataText.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/ShellWidgets.hpp"
@@ -21,8 +22,11 @@ LogoPage& LogoPage::install(platform::Scene& scene, platform::GameObject& page) 
     auto& logo = page.addComponent<LogoPage>();
     platform::Image& icon =
         UiBuilder::panel(scene, &page, "VelmoraIcon", {0, 40}, {120, 120}, ShellStyle::bar, 28);
-    UiBuilder::label(scene, &icon.gameObject(), "Mark", "V", {0, 0}, {120, 120}, 72, Color::white);
-    UiBuilder::label(scene, &page, "Maker", "VELMORA", {0, -60}, {400, 50}, 34, ShellStyle::bar);
+    // The maker's name, as it stands in either language.
+    platform::markAsData(
+        UiBuilder::label(scene, &icon.gameObject(), "Mark", "V", {0, 0}, {120, 120}, 72, Color::white));
+    platform::markAsData(
+        UiBuilder::label(scene, &page, "Maker", "VELMORA", {0, -60}, {400, 50}, 34, ShellStyle::bar));
     logo.velmoraIcon = &icon;
     return logo;
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/ui/DataText.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/UiBuilder.hpp"
@@ -65,7 +66,9 @@ MainMenuPage& MainMenuPage::install(platform::Scene& scene, platform::GameObject
 
     auto& banner = UiBuilder::panel(scene, &page, "OvixFightImage", {190, -130}, {240, 64},
                                     Color::rgb8(210, 70, 60), 10);
-    UiBuilder::label(scene, &banner.gameObject(), "Text", "OVIX FIGHT", {0, 0}, {240, 64}, 26, Color::white);
+    // The name of the maker's other game, as it stands.
+    platform::markAsData(UiBuilder::label(scene, &banner.gameObject(), "Text", "OVIX FIGHT", {0, 0},
+                                          {240, 64}, 26, Color::white));
     auto& bannerButton = banner.gameObject().addComponent<platform::Button>();
     bannerButton.onClick.addListener([&m] {
         if (m.viewManager) m.viewManager->goOvixFight();
@@ -182,7 +185,7 @@ void MainMenuPage::openUserDeleteDialog() {
 void MainMenuPage::showDeleteCount() {
     if (userDeleteDialogText)
         userDeleteDialogText->setText(
-            framework::Lstrings::en("削除する<br>あと{0}回クリック", "削除する<br>あと{0}回クリック")
+            framework::Lstrings::en("削除する<br>あと{0}回クリック", "Delete<br>Clicks left: {0}")
                 .format(deleteClickRestCnt)
                 .toString());
 }

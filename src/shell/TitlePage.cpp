@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/DataText.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/UiBuilder.hpp"
@@ -30,12 +31,16 @@ TitlePage& TitlePage::install(platform::Scene& scene, platform::GameObject& page
     for (int i = 0; i < 6; ++i) {
         auto& cell = UiBuilder::panel(scene, &page, "Cell", {-200.f + 80.f * i, 150}, {70, 70},
                                       i % 2 ? Color::rgb8(255, 255, 255) : Color::rgb8(255, 214, 90), 8);
-        UiBuilder::label(scene, &cell.gameObject(), "Kana", cells[i], {0, 0}, {70, 70}, 40, ShellStyle::bar);
+        platform::markAsData(UiBuilder::label(scene, &cell.gameObject(), "Kana", cells[i], {0, 0}, {70, 70},
+                                              40, ShellStyle::bar));
     }
     t.titleJ = &UiBuilder::label(scene, &page, "TitleJ", "クエラーラクロスワード", {0, 60}, {800, 70}, 54,
                                  Color::white);
     t.titleE = &UiBuilder::label(scene, &page, "TitleE", "Quellara CrossWord", {0, 6}, {800, 40}, 28,
                                  Color::rgb8(200, 215, 240));
+    // The title is the app's name in both its forms, the same in either language.
+    platform::markAsData(*t.titleJ);
+    platform::markAsData(*t.titleE);
     auto start =
         shellButton(scene, &page, "StartButton", Lstrings::en("スタート", "Start"), {0, -90}, {260, 64}, qod);
     start.button.onClick.addListener([&t] { t.onClickStart(); });
@@ -53,7 +58,8 @@ TitlePage& TitlePage::install(platform::Scene& scene, platform::GameObject& page
     t.userId = &id;
     auto& banner = UiBuilder::panel(scene, &page, "OvixFightImage", {w / 2 - 130, -h / 2 + 40}, {220, 50},
                                     Color::rgb8(210, 70, 60), 10);
-    UiBuilder::label(scene, &banner.gameObject(), "Text", "OVIX FIGHT", {0, 0}, {220, 50}, 24, Color::white);
+    platform::markAsData(UiBuilder::label(scene, &banner.gameObject(), "Text", "OVIX FIGHT", {0, 0},
+                                          {220, 50}, 24, Color::white));
     t.ovixFightImage = &banner;
     return t;
 }
@@ -68,7 +74,8 @@ void TitlePage::pageUpdate() {
     if (userId) userId->gameObject().setActive(ended);
     if (extendsButton) extendsButton->gameObject().setActive(!ended);
     if (ended && userId)
-        userId->setText(Lstrings::en("User ID: {0}", "User ID: {0}").format(u->identity.userId).toString());
+        userId->setText(
+            Lstrings::en("ユーザーID: {0}", "User ID: {0}").format(u->identity.userId).toString());
     if (viewManager && ovixFightImage)
         ImageFadeToggle(*viewManager, ovixFightImage.get()).animeStartCoroutine(5);
     if (u && u->appHistory.backupResume && viewManager) viewManager->openBackupResumeDialog();

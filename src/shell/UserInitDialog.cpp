@@ -4,9 +4,11 @@
 #include "framework/Utf16.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/ui/DataText.hpp"
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/UiBuilder.hpp"
+#include "shell/BilingualLabel.hpp"
 #include "shell/ScriptToggle.hpp"
 #include "shell/ShellWidgets.hpp"
 #include "shell/ViewManager.hpp"
@@ -31,6 +33,7 @@ UserInitDialog& UserInitDialog::install(platform::Scene& scene, platform::GameOb
     field.field.characterLimit = 0;
     field.text.richText = false;
     ScriptToggle::build(scene, &input, field.field, {254, 30}, qod);
+    field.placeholder.gameObject().addComponent<BilingualLabel>().text = Lstrings::en("なまえ", "Name");
     d.userNameInputText = &field.field;
     d.lengthAllert = &shellLabel(scene, &input, "LengthAllert",
                                  Lstrings::en("1〜12文字で入力してください", "1 to 12 characters"), {0, -26},
@@ -45,6 +48,7 @@ UserInitDialog& UserInitDialog::install(platform::Scene& scene, platform::GameOb
     platform::Label& name =
         UiBuilder::label(scene, &confirm, "ConfirmName", "", {0, 30}, {560, 56}, 34, ShellStyle::bar);
     name.richText = false;
+    platform::markAsData(name);
     d.confirmName = &name;
     auto back = shellButton(scene, &confirm, "BackButton", Lstrings::en("戻る", "Back"), {-120, -100},
                             {200, 52}, qod);

@@ -335,18 +335,21 @@ void ViewManager::closePollingDialog() {
 }
 
 namespace {
-// Japanese in every locale.
-constexpr const char* kReviewQuestion = "プレイ頂きありがとうございます！<br>楽しんでいただけていますか？";
-constexpr const char* kReviewThanks =
-    "ありがとうございます〜！<br>励みになります。<br>よろしければレビューをお願いします。";
-constexpr const char* kReviewSorry =
-    "残念。。<br>ぜひ、改善要望を Twitter や <br>Web ページでお知らせ下さい〜";
+const framework::Lstring kReviewQuestion =
+    framework::Lstrings::en("プレイ頂きありがとうございます！<br>楽しんでいただけていますか？",
+                            "Thank you for playing!<br>Are you enjoying the game?");
+const framework::Lstring kReviewThanks = framework::Lstrings::en(
+    "ありがとうございます〜！<br>励みになります。<br>よろしければレビューをお願いします。",
+    "Thank you!<br>That keeps us going.<br>Would you write a review?");
+const framework::Lstring kReviewSorry = framework::Lstrings::en(
+    "残念。。<br>ぜひ、改善要望を Twitter や <br>Web ページでお知らせ下さい〜",
+    "Sorry to hear that.<br>Please tell us what to improve<br>on Twitter or our web page.");
 constexpr double kReviewDelay = 2.5;
 }  // namespace
 
-void ViewManager::showReviewStep(const char* text, bool question) {
+void ViewManager::showReviewStep(const framework::Lstring& text, bool question) {
     if (!viewParam) return;
-    if (viewParam->reviewWindowText) viewParam->reviewWindowText->setText(text);
+    if (viewParam->reviewWindowText) viewParam->reviewWindowText->setText(text.toString());
     switchTo(viewParam->reviewWindowYesNoButton, question);
     switchTo(viewParam->reviewWindowCloseButton, !question);
 }

@@ -248,7 +248,7 @@ protected:
 
 private:
     void pageChangeStart(const VPT* toPage);
-    void showReviewStep(const char* text, bool question);
+    void showReviewStep(const framework::Lstring& text, bool question);
     std::vector<SceneObject> values_;
 };
 

@@ -29,7 +29,7 @@ std::string FooterWithNews::currentText() const {
     if (newses.empty()) return "";
     const int n = static_cast<int>(newses.size());
     const int index = viewParam ? viewParam->footerNewsIndex : 0;
-    return newses[((index % n) + n) % n];
+    return newses[((index % n) + n) % n].toString();
 }
 
 void FooterWithNews::showCurrent() {

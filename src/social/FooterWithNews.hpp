@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Lstring.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/engine/Object.hpp"
 #include "shell/VelmoraPage.hpp"
@@ -27,7 +28,9 @@ public:
     static constexpr float kSwitchX = -28;
 
     platform::Ref<platform::Label> footerNews;
-    std::vector<std::string> newses{"つよいセルカ降臨中！", "つよいヘスキア降臨中！"};
+    std::vector<framework::Lstring> newses{
+        framework::Lstrings::en("つよいセルカ降臨中！", "Mighty Selka has descended!"),
+        framework::Lstrings::en("つよいヘスキア降臨中！", "Mighty Heskia has descended!")};
     // The label's starting world position; zero until the first redraw.
     platform::Vec3 baseCoord{};
     // The label is past the switch point and has switched already.
@@ -37,7 +40,7 @@ public:
     static FooterWithNews& install(platform::Scene& scene, platform::GameObject& footer);
 
     void pageUpdate() override;
-    // newses[footerNewsIndex mod count], or "" when there are none.
+    // newses[footerNewsIndex mod count] in the current language, or "" when there are none.
     std::string currentText() const;
 
 protected:

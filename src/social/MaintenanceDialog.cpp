@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/Lstring.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/UiBuilder.hpp"
@@ -22,7 +23,7 @@ MaintenanceDialog& MaintenanceDialog::install(platform::Scene& scene, platform::
 
 void MaintenanceDialog::refresh() {
     if (!maintenanceMessage) return;
-    std::string text = DEFAULT_MESSAGE;
+    std::string text = framework::Lstrings::en(DEFAULT_MESSAGE, DEFAULT_MESSAGE_EN).toString();
     if (viewParam && viewParam->maintenanceMessage) text = viewParam->maintenanceMessage->toString();
     if (maintenanceMessage->text() != text) maintenanceMessage->setText(text);
 }

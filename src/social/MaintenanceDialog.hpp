@@ -19,7 +19,9 @@ namespace social {
 
 class MaintenanceDialog : public shell::VelmoraPage {
 public:
+    // The message when the server gave none, and its English twin.
     static constexpr const char* DEFAULT_MESSAGE = "メンテナンス中です。";
+    static constexpr const char* DEFAULT_MESSAGE_EN = "Under maintenance.";
     static constexpr double kCheckIntervalSeconds = 300;
 
     platform::Ref<platform::Label> maintenanceMessage;

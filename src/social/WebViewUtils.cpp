@@ -1,5 +1,6 @@
 #include "social/WebViewUtils.hpp"
 
+#include "framework/Lstring.hpp"
 #include "platform/ui/WebView.hpp"
 
 #include "platform/engine/Log.hpp"
@@ -34,6 +35,7 @@ platform::WebView& WebViewUtils::createFor(platform::Scene& scene, platform::Gam
                                            const platform::Ref<platform::GameObject>& rect) {
     platform::GameObject* parent = rect ? rect.get() : &owner;
     platform::WebView& view = platform::WebView::create(scene, parent);
+    view.setOpenCaption(framework::Lstrings::en("ブラウザで開く", "Open in browser").toString());
     view.onPageLoaded.addListener(
         [](const std::string& page) { platform::Log::write("CallOnLoaded[" + page + "]"); });
     fit(scene, view, rect);

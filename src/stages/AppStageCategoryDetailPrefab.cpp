@@ -9,7 +9,9 @@
 #include "framework/SpriteLib.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/ui/DataText.hpp"
 #include "platform/ui/UiBuilder.hpp"
+#include "shell/BilingualLabel.hpp"
 #include "shell/ShellWidgets.hpp"
 #include "shell/VelmoraPage.hpp"
 #include "shell/ViewParam.hpp"
@@ -19,6 +21,7 @@
 
 namespace stages {
 
+using framework::Lstrings;
 using platform::Color;
 using platform::GameObject;
 using platform::Label;
@@ -26,7 +29,7 @@ using platform::UiBuilder;
 using platform::Vec2;
 
 namespace {
-constexpr const char* kLoadFailed = "読み込み失敗...";
+const framework::Lstring kLoadFailed = framework::Lstrings::en("読み込み失敗...", "Failed to load...");
 const Color kStar = Color::rgb8(240, 170, 20);
 
 std::string countText(int count) {
@@ -34,6 +37,11 @@ std::string countText(int count) {
 }
 void setText(const platform::Ref<Label>& l, std::string text) {
     if (l) l->setText(std::move(text));
+}
+// A caption of the card that follows the locale.
+void fixed(Label& l, const framework::Lstring& text) {
+    l.setText(text.toString());
+    l.gameObject().addComponent<shell::BilingualLabel>().text = text;
 }
 void setAlpha(const platform::Ref<Label>& l, float a) {
     if (l) l->color = l->color.withAlpha(a);
@@ -80,8 +88,8 @@ void AppStageCategoryDetailPrefab::failureLook() {
         categoryImage->sprite = p && p->spriteLib ? p->spriteLib->noImage : nullptr;
         categoryImage->gameObject().setActive(false);
     }
-    setText(stageCategoryNameText, kLoadFailed);
-    setText(stageCategoryNameTextNoImage, kLoadFailed);
+    setText(stageCategoryNameText, kLoadFailed.toString());
+    setText(stageCategoryNameTextNoImage, kLoadFailed.toString());
 }
 
 void AppStageCategoryDetailPrefab::reload() {
@@ -102,13 +110,13 @@ void AppStageCategoryDetailPrefab::reload() {
     const bool all = c.clearAllStage(*u);
     if (checkboxText) {
         if (all) {
-            checkboxText->setText("クリア済み");
+            checkboxText->setText(Lstrings::en("クリア済み", "Cleared").toString());
             checkboxText->color = {0.7f, 1, 0.7f, 1};
         } else if (cleared > 0) {
-            checkboxText->setText("挑戦中");
+            checkboxText->setText(Lstrings::en("挑戦中", "Playing").toString());
             checkboxText->color = {1, 0.7f, 0.7f, 1};
         } else {
-            checkboxText->setText("挑戦前");
+            checkboxText->setText(Lstrings::en("挑戦前", "New").toString());
             checkboxText->color = {0.6f, 0.6f, 0.6f, 1};
         }
     }
@@ -131,9 +139,14 @@ void AppStageCategoryDetailPrefab::reload() {
 
     const int best = c.calcBestPoint();
     if (best != 0)
-        setText(pointText, framework::Tamvoks::format("獲得ポイント {0}pt/{1}pt", c.calcPoint(*u), best));
+        setText(pointText, Lstrings::en("獲得ポイント {0}pt/{1}pt", "Points {0}pt/{1}pt")
+                               .format(c.calcPoint(*u), best)
+                               .toString());
     else
-        setText(pointText, "ダウンロード人数が5人以上になると<br>ポイントがゲットできるようになります");
+        setText(pointText,
+                Lstrings::en("ダウンロード人数が5人以上になると<br>ポイントがゲットできるようになります",
+                             "Points can be won once<br>five players have downloaded it")
+                    .toString());
 
     if (notOfficialOnly) notOfficialOnly->setActive(!c.isOfficial());
     const bool own = !c.isOfficial() && c.creatorUserId == u->identity.userId;
@@ -141,7 +154,7 @@ void AppStageCategoryDetailPrefab::reload() {
         publishIcon->gameObject().setActive(own);
         if (c.publishState) publishIcon->color = c.publishState->color;
     }
-    if (publishText && c.publishState) publishText->setText(std::string(c.publishState->stateName));
+    if (publishText && c.publishState) publishText->setText(c.publishState->stateNameLocalized().toString());
 }
 
 void AppStageCategoryDetailPrefab::onGoButton() {
@@ -273,7 +286,7 @@ AppStageCategoryDetailPrefab& AppStageCategoryDetailPrefab::buildTemplate(
                                                    {34, 16}, Color::rgb8(255, 150, 80), 6)
                                       .gameObject();
         notOfficial.getComponent<platform::Image>()->raycastTarget = false;
-        label(&notOfficial, "Text", {0, 0}, {34, 16}, 10, Color::white).setText("投稿");
+        fixed(label(&notOfficial, "Text", {0, 0}, {34, 16}, 10, Color::white), Lstrings::en("投稿", "User"));
         self.notOfficialOnly = &notOfficial;
         platform::Image& publish =
             UiBuilder::panel(scene, &f, "publishIcon", {w / 2 - 34, h / 2 - 34}, {58, 16}, Color::white, 6);
@@ -309,7 +322,8 @@ AppStageCategoryDetailPrefab& AppStageCategoryDetailPrefab::buildTemplate(
         self.notOfficialOnly = &counts;
         label(&counts, "DownloadCaption", {-30, 10}, {70, 20}, 12, muted).setText("DL");
         self.downloadCountText = &label(&counts, "downloadCountText", {30, 10}, {60, 20}, 14, text);
-        label(&counts, "ClearCaption", {-30, -10}, {70, 20}, 12, muted).setText("クリア");
+        fixed(label(&counts, "ClearCaption", {-30, -10}, {70, 20}, 12, muted),
+              Lstrings::en("クリア", "Clears"));
         self.clearCountText = &label(&counts, "clearCountText", {30, -10}, {60, 20}, 14, text);
         self.checkboxPrefab =
             &shell::CheckboxPrefab::build(scene, &f, "checkboxPrefab", {w / 2 - 110, h / 2 - 24}, 20, false);
@@ -325,8 +339,12 @@ AppStageCategoryDetailPrefab& AppStageCategoryDetailPrefab::buildTemplate(
         self.favorStarText = &star.label;
         self.favorText = &label(&f, "favorText", {w / 2 - 90, -h / 2 + 24}, {84, 22}, 13, kStar,
                                 platform::TextAnchor::MiddleRight);
-        self.favorText->setText("お気に入り");
+        fixed(*self.favorText, Lstrings::en("お気に入り", "Favourite"));
     }
+    // Catalogue texts, shown as stored.
+    for (Label* l : {self.genreText.get(), self.categoryIdText.get(), self.stageCategoryNameText.get(),
+                     self.stageCategoryNameTextNoImage.get()})
+        platform::markAsData(*l);
     self.checkboxPrefab->gameObject().getComponent<platform::Image>()->raycastTarget = false;
     return self;
 }

@@ -7,6 +7,7 @@
 #include "framework/Lstring.hpp"
 #include "framework/QodSystem.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/ui/DataText.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/ButtonAudioCreator.hpp"
 #include "shell/PrefabManager.hpp"
@@ -17,6 +18,7 @@
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageSelect.hpp"
 #include "stages/SelectOneMenuPrefab.hpp"
+#include "stages/SelectOneMenuUnitPrefab.hpp"
 #include "stages/StageRows.hpp"
 #include "userdata/User.hpp"
 
@@ -112,7 +114,7 @@ void AppStageCategoryListPage::prepareComponent() {
     if (genreSelectButtonText) {
         const std::string name = genre ? genre->genreNameJpn : "";
         genreSelectButtonText->setText(
-            name.empty() ? "全ジャンル"
+            name.empty() ? Lstrings::en("全ジャンル", "All Genres").toString()
                          : Lstrings::en("ジャンル: {0}", "Genre: {0}").format(name).toString());
     }
     firstLoaded = true;
@@ -135,7 +137,7 @@ void AppStageCategoryListPage::genreSelectButton() {
     if (!genreSelectDialog) return;
     platform::Ref<AppStageCategoryListPage> self(this);
     std::vector<SelectOneMenuPrefab::Entry> entries;
-    entries.emplace_back("全ジャンル", [self] {
+    entries.emplace_back(Lstrings::en("全ジャンル", "All Genres").toString(), [self] {
         if (!self) return;
         if (self->viewParam) self->viewParam->selectedAppStageGenre = nullptr;
         self->pageUpdate();
@@ -149,6 +151,10 @@ void AppStageCategoryListPage::genreSelectButton() {
         });
     }
     genreSelectDialog->bindAndOpen(this, entries);
+    // Below the first row, the genres' names as stored.
+    for (size_t i = 1; i < genreSelectDialog->itemPrefabs.size(); ++i)
+        if (auto& row = genreSelectDialog->itemPrefabs[i]; row && row->textField)
+            platform::markAsData(*row->textField);
 }
 
 void AppStageCategoryListPage::visitRefs(platform::RefVisitor& v) {
@@ -195,8 +201,8 @@ AppStageCategoryListPage& AppStageCategoryListPage::install(platform::Scene& sce
         const float x = -W / 2 + 14 + kTabSize.x / 2 + static_cast<float>(i) * (kTabSize.x + 8);
         platform::Image& tab = UiBuilder::panel(scene, &page, "Tab_" + std::string(tabs[i]->name()),
                                                 {x, kTabY}, kTabSize, tabs[i]->color, 10);
-        UiBuilder::label(scene, &tab.gameObject(), "Text", std::string(tabs[i]->tabName), {0, 0}, kTabSize,
-                         18, shell::ShellStyle::text)
+        shell::shellLabel(scene, &tab.gameObject(), "Text", tabs[i]->tabNameLocalized(), {0, 0}, kTabSize, 18,
+                          shell::ShellStyle::text)
             .raycastTarget = false;
         self.tabImages.emplace_back(&tab);
         self.tabButtons.emplace_back(&tab.gameObject().addComponent<platform::Button>());

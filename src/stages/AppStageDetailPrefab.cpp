@@ -14,7 +14,9 @@
 #include "framework/TamvoksText.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/ui/DataText.hpp"
 #include "platform/ui/UiBuilder.hpp"
+#include "shell/BilingualLabel.hpp"
 #include "shell/ConfirmDialogPrefab.hpp"
 #include "shell/ShellWidgets.hpp"
 #include "shell/VelmoraPage.hpp"
@@ -108,9 +110,13 @@ void AppStageDetailPrefab::pageUpdate() {
         std::string bonus;
         if (auto cw = dynamic_cast<const catalogue::CwStage*>(&s);
             cw && cw->stagePointType() != &catalogue::CwStagePointType::TYPE_NORMAL)
-            bonus = "<color=#FE5><size=80%>ボーナスステージ！</size></color><br>";
-        clearCountText->setText(
-            bonus + framework::Tamvoks::format("ゲットできる<br>　　ポイント: {0}", s.bestPoint()));
+            bonus = Lstrings::en("<color=#FE5><size=80%>ボーナスステージ！</size></color><br>",
+                                 "<color=#FE5><size=80%>Bonus stage!</size></color><br>")
+                        .toString();
+        clearCountText->setText(bonus +
+                                Lstrings::en("ゲットできる<br>　　ポイント: {0}", "Points to get:<br>{0}")
+                                    .format(s.bestPoint())
+                                    .toString());
     }
     if (targetText) targetText->setText(s.targetText());
     bool available = false;
@@ -149,21 +155,26 @@ void AppStageDetailPrefab::drawCategoryActions() {
     if (ownCategory()) {
         catalogue::Tamvoks::addIfKeyNotExistsTo(c, catalogue());
         if (c->publishState == &PS::LOCAL) {
-            if (dlPubButtonText) dlPubButtonText->setText("この問題集を公開");
-            if (deleteButtonText) deleteButtonText->setText("公開せずに削除する");
+            if (dlPubButtonText) dlPubButtonText->setText(local("この問題集を公開", "Publish this category"));
+            if (deleteButtonText)
+                deleteButtonText->setText(local("公開せずに削除する", "Delete without publishing"));
             shell::ViewManagers::setActive(deleteButtonGo, true);
             on = true;
         } else if (c->publishState == &PS::LOCAL_UPDATED) {
-            if (dlPubButtonText) dlPubButtonText->setText("更新内容をアップロード");
-            if (deleteButtonText) deleteButtonText->setText("変更前の状態に戻す");
+            if (dlPubButtonText)
+                dlPubButtonText->setText(local("更新内容をアップロード", "Upload the changes"));
+            if (deleteButtonText)
+                deleteButtonText->setText(local("変更前の状態に戻す", "Revert the changes"));
             shell::ViewManagers::setActive(deleteButtonGo, true);
             on = true;
         } else {
-            if (dlPubButtonText) dlPubButtonText->setText("公開済み");
+            if (dlPubButtonText) dlPubButtonText->setText(local("公開済み", "Published"));
         }
     } else {
         on = !catalogueHolds(c->categoryKey);
-        if (dlPubButtonText) dlPubButtonText->setText(on ? "この問題集をダウンロード" : "ダウンロード済み");
+        if (dlPubButtonText)
+            dlPubButtonText->setText(on ? local("この問題集をダウンロード", "Download this category")
+                                        : local("ダウンロード済み", "Downloaded"));
     }
     usable(dlPubButton, dlPubButtonText, on);
 }
@@ -406,6 +417,7 @@ CwStageDetailPrefab& CwStageDetailPrefab::build(platform::Scene& scene, platform
     };
     const float top = size.y / 2;
     self.stageNameText = &label("stageNameText", {0, top - 26}, {size.x - 20, 36}, 22);
+    platform::markAsData(*self.stageNameText);  // the category's genre and name within the header
     self.checkboxPrefab =
         &shell::CheckboxPrefab::build(scene, &root, "checkboxPrefab", {-60, top - 62}, 20, false);
     self.clearedText = &label("clearedText", {10, top - 62}, {120, 24}, 18);
@@ -417,6 +429,8 @@ CwStageDetailPrefab& CwStageDetailPrefab::build(platform::Scene& scene, platform
                       platform::Ref<platform::Label>& caption) {
         auto parts = UiBuilder::button(scene, &root, name, Lstrings::en(ja, en).toString(), at, box, face,
                                        Color::white, 18);
+        // The captions written by the redraw keep what it writes; fixed ones follow the locale.
+        if (*ja) parts.label.gameObject().addComponent<shell::BilingualLabel>().text = Lstrings::en(ja, en);
         hook.button = &parts.button;
         caption = &parts.label;
         if (go) *go = &parts.object;

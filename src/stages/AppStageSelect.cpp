@@ -136,8 +136,10 @@ void AppStageSelect::pageUpdate() {
         int cleared = 0;
         for (const auto& s : stages())
             if (s && s->clearedBy(*u)) ++cleared;
-        clearCount->setText(framework::Tamvoks::format("<size=70%>Cleared</size><br>{0}/{1}", cleared,
-                                                       static_cast<int>(stages().size())));
+        clearCount->setText(
+            Lstrings::en("<size=70%>クリア</size><br>{0}/{1}", "<size=70%>Cleared</size><br>{0}/{1}")
+                .format(cleared, static_cast<int>(stages().size()))
+                .toString());
     }
     const bool best = viewParam && viewParam->bestTryShow;
     if (showChangeButton_stage) showChangeButton_stage->color = best ? offColor : onColor;
@@ -286,8 +288,8 @@ AppStageSelect& AppStageSelect::install(platform::Scene& scene, GameObject& pare
     GameObject& banner = UiBuilder::panel(scene, &panel, "allstageCleared", {-170, 30}, {420, 80},
                                           Color::rgb8(255, 214, 90, 235), 16)
                              .gameObject();
-    UiBuilder::label(scene, &banner, "Text", "ALL STAGES CLEARED!", {0, 0}, {400, 70}, 30,
-                     shell::ShellStyle::bar)
+    shell::shellLabel(scene, &banner, "Text", Lstrings::en("全ステージクリア！", "ALL STAGES CLEARED!"),
+                      {0, 0}, {400, 70}, 30, shell::ShellStyle::bar)
         .raycastTarget = false;
     banner.getComponent<platform::Image>()->raycastTarget = false;
     banner.setActive(false);

@@ -122,7 +122,9 @@ void GoogleAds::HandleRewardAdFailedToLoad() {
     }
     if (shell)
         shell->openNetworkNgDialog(
-            framework::Lstrings::en("広告が読み込めませんでした。解答を表示いたします。", "").toString());
+            framework::Lstrings::en("広告が読み込めませんでした。解答を表示いたします。",
+                                    "The ad could not be loaded. The answer is shown.")
+                .toString());
     HandleUserEarnedReward();
 }
 

@@ -327,7 +327,8 @@ Task SaveManager::userDeleteTask() {
     }
     if (viewParam)
         viewParam->openNetworkNgDialog(
-            framework::Lstrings::en("ユーザーの削除に失敗しました。ネットワーク状態をご確認ください", "")
+            framework::Lstrings::en("ユーザーの削除に失敗しました。ネットワーク状態をご確認ください",
+                                    "The user could not be deleted. Please check the networking state")
                 .toString());
 }
 

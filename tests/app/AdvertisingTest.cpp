@@ -221,7 +221,8 @@ TEST_F(AdShowTest, ARewardedAdThatFailsGivesTheRewardOnlineAndOnlyAMessageOfflin
     const Case cases[] = {
         {"load fails online", true, false, &framework::Locale::JA,
          "広告が読み込めませんでした。解答を表示いたします。", 1},
-        {"load fails online, English", true, false, &framework::Locale::EN, "", 1},
+        {"load fails online, English", true, false, &framework::Locale::EN,
+         "The ad could not be loaded. The answer is shown.", 1},
         {"show fails online", true, true, &framework::Locale::JA,
          "広告が読み込めませんでした。解答を表示いたします。", 1},
         {"load fails offline", false, false, &framework::Locale::JA,

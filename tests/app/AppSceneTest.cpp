@@ -1,6 +1,6 @@
 // The scene as the app builds it: every singleton found by its tag and wired
 // to the layers below, the page and overlay objects in place, dialogs that show and close, the loading
-// overlay taking presses, and a rendered frame of a page under the overlays.
+// overlay taking presses, the top bar's captions, and a rendered frame of a page under the overlays.
 
 #include <gtest/gtest.h>
 
@@ -117,6 +117,48 @@ TEST_F(AppSceneTest, ThePageChangeShowsThePageWithItsHeaderAndFooter) {
     clickButton(*vm->footer_onlyBackButton, "BackButton");
     driver.run(20);
     EXPECT_TRUE(vm->mainmenu->activeSelf()) << "the footer's back button goes back";
+}
+
+TEST_F(AppSceneTest, TheTopBarPutsACaptionInTheCurrentLanguageJustBeforeEachFigure) {
+    struct Case {
+        const char *caption, *figure, *ja, *en;
+    };
+    const Case cases[] = {
+        {"RankCaption", "UserRank", "ランク", "Rank"},
+        {"PointCaption", "LocalPoint", "ポイント", "Points"},
+        {"BattleCaption", "RankingPoint", "対戦", "Battle"},
+        {"NetworkCaption", "NetworkState", "通信", "Network"},
+    };
+    setUser(true);
+    changePage(&VPT::MAIN_MENU);
+    GameObject& header = *vm->header;
+    const float headerRight = header.transform().worldPosition().x + header.transform().size().x / 2;
+    float lastRight = -headerRight;
+    for (const auto* locale : {&framework::Locale::JA, &framework::Locale::EN}) {
+        framework::Const::setLocale(locale);
+        driver.step();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.caption);
+            GameObject* caption = find(header, c.caption);
+            GameObject* figure = find(header, c.figure);
+            ASSERT_TRUE(caption && figure);
+            EXPECT_EQ(caption->getComponent<Label>()->text(), locale == &framework::Locale::JA ? c.ja : c.en);
+            const Transform &ct = caption->transform(), &ft = figure->transform();
+            const float captionLeft = ct.worldPosition().x - ct.size().x / 2;
+            const float captionRight = ct.worldPosition().x + ct.size().x / 2;
+            const float figureLeft = ft.worldPosition().x - ft.size().x / 2;
+            const float figureRight = ft.worldPosition().x + ft.size().x / 2;
+            EXPECT_LE(lastRight, captionLeft) << "after the figure before it";
+            EXPECT_LE(captionRight, figureLeft) << "the caption before its figure";
+            EXPECT_LE(figureRight, headerRight - 8) << "inside the bar";
+            lastRight = figureRight;
+            if (figure->name() == "UserRank") {
+                const Transform& name = find(header, "UserName")->transform();
+                lastRight = name.worldPosition().x + name.size().x / 2;
+            }
+        }
+        lastRight = -headerRight;
+    }
 }
 
 TEST_F(AppSceneTest, TheNetworkErrorDialogShowsItsMessageAndClosesWithItsButton) {

@@ -51,7 +51,7 @@ TEST_F(GamePageTest, ANewStageStartsANewRecordAndASuspendedOneContinuesWithItsCe
         EXPECT_EQ(field().wordFrames->size(), 11u) << "a saved cell where the grid has none is ignored";
         EXPECT_EQ(user->appHistory.resumeDatas.containsKey("official_country.01"), c.suspended)
             << "a new record is kept only from its first backup";
-        EXPECT_EQ(page->stageTitleText->text(), "[地名] 国名: Stage 01");
+        EXPECT_EQ(page->stageTitleText->text(), "[地名] 国名: ステージ 01");
         EXPECT_TRUE(page->playMode->activeSelf());
         EXPECT_FALSE(page->showModeGo->activeSelf());
         EXPECT_TRUE(page->suspendButton && !page->retireButton->activeSelf());
@@ -368,7 +368,7 @@ TEST_F(GamePageTest, TheShareHidesTheClearMenuForTheScreenImageAndShowsItAgain) 
     open("01");
     page->clearMenuGo->setActive(true);
     page->onTweet();
-    EXPECT_EQ(vp->tweetMessage, std::optional<std::string>("[地名] 国名: Stage 01クリアしました！"));
+    EXPECT_EQ(vp->tweetMessage, std::optional<std::string>("[地名] 国名: ステージ 01クリアしました！"));
     EXPECT_FALSE(page->clearMenuGo->activeSelf());
     runSeconds(2.1);
     EXPECT_TRUE(page->clearMenuGo->activeSelf());

@@ -134,7 +134,7 @@ TEST_F(StageSelectTest, IconsShowClearsLocksAndTheAllClearedBannerOnce) {
     EXPECT_EQ(icons[2]->iconImage->color, (platform::Color{0.55f, 0.55f, 0.55f, 0.5f}))
         << "locked by the chain";
     EXPECT_EQ(icons[1]->iconImage->sprite, qod->spriteLib->frameNotClear);
-    EXPECT_EQ(dialog().clearCount->text(), "<size=70%>Cleared</size><br>1/3");
+    EXPECT_EQ(dialog().clearCount->text(), "<size=70%>クリア</size><br>1/3");
     EXPECT_FALSE(dialog().allstageCleared->activeSelf());
 
     user->appHistory.clearedStageIds = {"k.1", "k.2", "k.3"};
@@ -177,7 +177,7 @@ TEST_F(StageSelectTest, ACategoryWithoutStagesShowsNothingToSelect) {
     EXPECT_EQ(dialog().currentStage(), nullptr);
     for (auto& row : dialog().stageMatrixGo)
         for (auto& icon : row) EXPECT_FALSE(icon->gameObject().activeSelf());
-    EXPECT_EQ(dialog().clearCount->text(), "<size=70%>Cleared</size><br>0/0");
+    EXPECT_EQ(dialog().clearCount->text(), "<size=70%>クリア</size><br>0/0");
     driver.step();
 }
 

@@ -101,7 +101,7 @@ TEST_P(TitlePlayerTest, AReturningPlayerSeesTheIdANewOneTheTakeoverAndStartLeads
     EXPECT_EQ(title().userId->gameObject().activeSelf(), returning);
     EXPECT_EQ(title().extendsButton->gameObject().activeSelf(), !returning);
     if (returning) {
-        EXPECT_EQ(title().userId->text(), "User ID: 4455607");
+        EXPECT_EQ(title().userId->text(), "ユーザーID: 4455607");
     }
 
     // A returning player goes to the main menu, a new one reads the terms of use first.

@@ -264,11 +264,11 @@ TEST_F(CwGridTest, TheTitleAndTheTargetOfAStage) {
     category->categoryGenreStr = "地名";
     category->categoryNameJpn = "国名";
     auto stage = stagetest::addStage(category, "03,4:1:f:ア*4:2:e:リ*3:2:f:ト");
-    EXPECT_EQ(stage->textForStageHeader().ja(), "[地名] 国名: Stage 03");
+    EXPECT_EQ(stage->textForStageHeader().ja(), "[地名] 国名: ステージ 03");
     EXPECT_EQ(stage->textForStageHeader().en(), "[地名] 国名: Stage 03");
     framework::Const::setLocale(&framework::Locale::JA);
     EXPECT_EQ(stage->targetText(), "全2単語を当てよう！");
-    EXPECT_EQ(stage->stageNameLong(), "[地名] 国名: Stage 03");
+    EXPECT_EQ(stage->stageNameLong(), "[地名] 国名: ステージ 03");
     framework::Const::setLocale(&framework::Locale::EN);
     EXPECT_EQ(stage->targetText(), "Let's answer 2 words");
     EXPECT_EQ(stage->bestRecordText(3), "");

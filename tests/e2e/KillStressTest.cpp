@@ -418,7 +418,7 @@ TEST_F(KillStressTest, EveryKillLeavesARecordThatReadsAndKeepsEverySavedClear) {
     }
 
     // The app itself shows the device's clears in the stage select.
-    const std::string shown = "expect clearCount <size=70%>Cleared</size><br>" +
+    const std::string shown = "expect clearCount <size=70%>クリア</size><br>" +
                               std::to_string(onDevice.size()) + "/" + std::to_string(kStages) + "\n";
     auto last =
         e2e::runApp(appArgs(writeScript("last.txt", toMainMenu(*device) + e2e::mainMenuToCategoryList() +

@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 using RecordSafetyTest = e2e::AppWithServer;
 
 constexpr const char* kStage01 = "\"official_country.01\"";
-const std::string kOneCleared = "expect clearCount <size=70%>Cleared</size><br>1/10\n";
+const std::string kOneCleared = "expect clearCount <size=70%>クリア</size><br>1/10\n";
+const std::string kOneClearedEn = "expect clearCount <size=70%>Cleared</size><br>1/10\n";
 
 TEST_F(RecordSafetyTest, QuittingTheMomentTheClearShowsKeepsTheClearOnTheDeviceAndTheServer) {
     const auto data = (dir / "data").string();
@@ -106,7 +107,7 @@ TEST_F(RecordSafetyTest, ADeviceThatCannotBeWrittenIsToldAndTheServerCopyKeepsTh
                                          "waitfor StageButton 120\n"
                                          "wait 60\n" +
                                              e2e::mainMenuToCategoryList() +
-                                             e2e::categoryListToStageSelect() + kOneCleared)));
+                                             e2e::categoryListToStageSelect() + kOneClearedEn)));
     EXPECT_EQ(again.exitCode, 0) << again.err;
     for (const auto& r : api->received())
         if (r.endpoint == "save_user_data") {

@@ -79,8 +79,8 @@ TEST_F(StartupTest, FirstStartThroughTermsAndNameToTheMainMenuThenTheReturningPl
                                  "waitfor StartButton 1200\n"
                                  "waitfor UserId 30\n"
                                  "wait 10\n"
-                                 "expect UserId User ID: " +
-                                     id +
+                                 "expect UserId " +
+                                     std::string(lang == "ja" ? "ユーザーID: " : "User ID: ") + id +
                                      "\n"
                                      "tap StartButton\n"
                                      "waitfor StageButton 120\n");

@@ -325,11 +325,11 @@ TEST_F(SavingTest, FailedUserDeletionKeepsEverythingAndShowsTheNetworkError) {
             run(sm->userDeleteTask());
             EXPECT_EQ(settings.getString(SaveManager::USER_DATA_SAVE_KEY, ""), "x");
             EXPECT_FALSE(scene.quitRequested());
-            // The dialog gets the text of the current locale; there is no English one.
+            // The dialog gets the text of the current locale.
             EXPECT_EQ(shell->networkNgDialogMessage,
                       locale == &framework::Locale::JA
                           ? "ユーザーの削除に失敗しました。ネットワーク状態をご確認ください"
-                          : "");
+                          : "The user could not be deleted. Please check the networking state");
         }
         framework::Const::setLocale(&framework::Locale::JA);
     }

@@ -73,8 +73,8 @@ framework::Lstring CwStage::textForStageHeader() const {
     auto owner = category.lock();
     const std::string genre = owner ? owner->categoryGenreStr : "";
     const std::string name = owner ? owner->categoryNameJpn : "";
-    const std::string header = "[{0}] {1}: Stage {2}";
-    return framework::Lstrings::en(header, header).format(genre, name, memberKey);
+    return framework::Lstrings::en("[{0}] {1}: ステージ {2}", "[{0}] {1}: Stage {2}")
+        .format(genre, name, memberKey);
 }
 
 std::string CwStage::targetText() const {

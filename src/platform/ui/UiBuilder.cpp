@@ -1,6 +1,7 @@
 #include "platform/ui/UiBuilder.hpp"
 
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/DataText.hpp"
 
 namespace platform {
 
@@ -62,6 +63,7 @@ InputParts UiBuilder::inputField(Scene& scene, GameObject* parent, std::string n
                         TextAnchor::MiddleLeft);
     text.gameObject().transform().stretchToParent(10);
     text.horizontalOverflow = HorizontalOverflow::Overflow;
+    markAsData(text);  // what the player typed
     f.textLabel = text;
     f.placeholder = ph;
     return {g, f, text, ph};

@@ -6,6 +6,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/services/Browser.hpp"
+#include "platform/ui/DataText.hpp"
 #include "platform/ui/UiBuilder.hpp"
 
 namespace platform {
@@ -40,10 +41,11 @@ void WebView::build() {
         // An address is shown as it stands: markup in it must not style the panel.
         address.richText = false;
         address.setText(url_);
+        markAsData(address);
         address_ = address;
     }
     if (!button_) {
-        auto parts = UiBuilder::button(scene(), &gameObject(), "OpenButton", kOpenCaption, {0, 0},
+        auto parts = UiBuilder::button(scene(), &gameObject(), "OpenButton", openCaption_, {0, 0},
                                        {kButtonWidth, kButtonHeight}, kButton, Color::white, 20);
         parts.button.onClick.addListener([this] { openInBrowser(); });
         button_ = parts.object;
@@ -62,6 +64,12 @@ void WebView::layout() {
         b->transform().setSize({std::min(kButtonWidth, std::max(0.f, size.x - 2 * kInset)), kButtonHeight});
         b->transform().setLocalPosition({0, -size.y / 2 + kInset + kButtonHeight / 2, 0});
     }
+}
+
+void WebView::setOpenCaption(std::string caption) {
+    openCaption_ = std::move(caption);
+    if (GameObject* b = button_.get())
+        if (auto* label = b->getComponentInChildren<Label>(true)) label->setText(openCaption_);
 }
 
 void WebView::load(const std::string& url) {

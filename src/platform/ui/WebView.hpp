@@ -22,7 +22,7 @@ class Scene;
 
 class WebView : public Component {
 public:
-    static constexpr const char* kOpenCaption = "ブラウザで開く / Open in browser";
+    static constexpr const char* kOpenCaption = "Open in browser";
 
     // Makes a hidden web view under the parent (its own object, named "WebView").
     static WebView& create(Scene& scene, GameObject* parent);
@@ -43,6 +43,8 @@ public:
     void destroy();
     // The button: hands the address to the system browser; false when nothing opened.
     bool openInBrowser();
+    // The button's caption, in the language its owner shows.
+    void setOpenCaption(std::string caption);
 
     // The address of each finished load.
     Event<const std::string&> onPageLoaded;
@@ -58,6 +60,7 @@ private:
     void build();
     void layout();
     std::string url_;
+    std::string openCaption_ = kOpenCaption;
     // Loads not reported yet; only the latest is.
     int loadSerial_ = 0;
     Ref<Label> address_;

@@ -87,7 +87,8 @@ void CwEditButtonPrefab::editableSwitch(int index, bool editable) {
     if (deleteButtonMask) deleteButtonMask->setActive(!editable);
     if (movieButtonMask) movieButtonMask->setActive(!editable);
     if (oneEditText) {
-        oneEditText->setText(editable ? "入力" : "変更できません");
+        oneEditText->setText(editable ? framework::Lstrings::en("入力", "Type").toString()
+                                      : framework::Lstrings::en("変更できません", "Locked").toString());
         const float v = editable ? 1.f : 0.5f;
         oneEditText->color = platform::Color{1, v, v, 1};
     }
@@ -164,7 +165,8 @@ void CwEditButtonPrefab::onMovie() {
     userdata::GoogleAds::checkIDFA();
     if (!framework::Const::IDFA_ALLOWED && userdata::RemoteProperty::adRequireFlag == "1") {
         if (vm)
-            vm->openNetworkNgDialog(framework::Lstrings::en(kTrackingNeededMessage, std::nullopt).toString());
+            vm->openNetworkNgDialog(
+                framework::Lstrings::en(kTrackingNeededMessage, kTrackingNeededMessageEn).toString());
         return;
     }
     p->onBackupSuspend();

@@ -70,15 +70,18 @@ public:
     // Reveals the selected cell: its answer, revealed state, check, backup.
     void movieOpen();
 
-    // The message shown when revealing needs an advertisement that tracking
-    // settings forbid (Japanese only).
     // The length note of a word input: the run's length, or while the typed
     // word is shorter, how many letters are missing; empty for no run.
     static framework::Lstring lengthHint(int runLength, int typed);
 
+    // The message shown when revealing needs an advertisement that tracking
+    // settings forbid, and its English twin.
     static constexpr const char* kTrackingNeededMessage =
         "答えを確認するためには<br>広告の閲覧が必要です。<br>「設定 > プライバシー > "
         "トラッキング」からアプリの許可設定をお願いします。";
+    static constexpr const char* kTrackingNeededMessageEn =
+        "Revealing an answer needs an advertisement.<br>Please allow tracking for the app "
+        "in Settings > Privacy > Tracking.";
 
 protected:
     void update() override;

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/ui/DataText.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/BilingualLabel.hpp"
 #include "shell/PrefabManager.hpp"
@@ -128,6 +129,7 @@ CwGamePage& CwGamePage::install(Scene& scene, GameObject& pageObject, framework:
         &UiBuilder::label(scene, &pageObject, "StageTitle", "", {kSideX - 60, H / 2 - 30},
                           {kSideWidth - 120, 44}, 22, ShellStyle::bar, TextAnchor::MiddleLeft);
     page.stageTitleText->bold = true;
+    platform::markAsData(*page.stageTitleText);
 
     // ---- objects of play: the menu button and the input panel
     GameObject& play = UiBuilder::node(scene, &pageObject, "PlayMode", {0, 0}, {W, H});
@@ -194,8 +196,8 @@ CwGamePage& CwGamePage::install(Scene& scene, GameObject& pageObject, framework:
     }
     GameObject& one = UiBuilder::node(scene, &panel, "OneLetter", {0, -85}, {kPanelSize.x, 56});
     UiBuilder::panel(scene, &one, "CaptionBack", {kCaptionX, 0}, kCaptionSize, kCaption, 8);
-    edit.oneEditText =
-        &UiBuilder::label(scene, &one, "OneEditText", "入力", {kCaptionX, 0}, kCaptionSize, 18, Color::white);
+    edit.oneEditText = &UiBuilder::label(scene, &one, "OneEditText", Lstrings::en("入力", "Type").toString(),
+                                         {kCaptionX, 0}, kCaptionSize, 18, Color::white);
     platform::Image* oneVeil = nullptr;
     fields[2] = &inputRow(scene, one, Lstrings::en("1文字", "Letter"), {-65, 0}, {120, 50}, oneVeil);
     edit.HVO[2] = &one;
@@ -251,16 +253,17 @@ CwGamePage& CwGamePage::install(Scene& scene, GameObject& pageObject, framework:
            });
 
     // ---- the clear banners, over the grid
-    auto banner = [&](const char* name, const char* text) {
-        auto& l = UiBuilder::label(scene, &pageObject, name, text, kGridCentre, {460, 150}, 84,
+    auto banner = [&](const char* name, const Lstring& text) {
+        auto& l = UiBuilder::label(scene, &pageObject, name, text.toString(), kGridCentre, {460, 150}, 84,
                                    kBanner.withAlpha(0));
+        l.gameObject().addComponent<shell::BilingualLabel>().text = text;
         l.bold = true;
         l.raycastTarget = false;
         hidden(l.gameObject());
         return &l;
     };
-    page.clearText = banner("ClearText", "CLEAR!");
-    page.clearText2 = banner("ClearText2", "GREAT!");
+    page.clearText = banner("ClearText", Lstrings::en("クリア！", "CLEAR!"));
+    page.clearText2 = banner("ClearText2", Lstrings::en("やったね！", "GREAT!"));
 
     // ---- the in-play menu
     auto menu = overlay(scene, &pageObject, "MenuGo", Lstrings::en("メニュー", "Menu"), {420, 320});

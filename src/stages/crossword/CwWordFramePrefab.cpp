@@ -4,6 +4,7 @@
 #include "catalogue/crossword/CwWordFrameState.hpp"
 #include "catalogue/crossword/CwWordOkNgType.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/ui/DataText.hpp"
 #include "platform/ui/UiBuilder.hpp"
 
 namespace stages {
@@ -135,6 +136,9 @@ CwWordFramePrefab& CwWordFramePrefab::buildTemplate(platform::Scene& scene, Game
                                                {kDecoration, kDecoration}, kLetterSize, kOpenedLetter));
     fixLetter.bold = true;
     widget.fixEffectWordText = &fixLetter;
+    // The grid's letters are the words' own.
+    platform::markAsData(*widget.wordText);
+    platform::markAsData(fixLetter);
 
     GameObject& mark =
         passive(UiBuilder::panel(scene, &cell, "WordMark", {0, 0}, {kSquare, kSquare}, kWordMark, 8))
