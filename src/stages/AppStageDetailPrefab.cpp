@@ -407,10 +407,10 @@ CwStageDetailPrefab& CwStageDetailPrefab::build(platform::Scene& scene, platform
     const float top = size.y / 2;
     self.stageNameText = &label("stageNameText", {0, top - 26}, {size.x - 20, 36}, 22);
     self.checkboxPrefab =
-        &shell::CheckboxPrefab::build(scene, &root, "checkboxPrefab", {-60, top - 62}, 20, false);
-    self.clearedText = &label("clearedText", {10, top - 62}, {120, 24}, 18);
-    self.targetText = &label("targetText", {0, top - 96}, {size.x - 20, 28}, 17);
-    self.clearCountText = &label("clearCountText", {0, top - 146}, {size.x - 20, 60}, 16);
+        &shell::CheckboxPrefab::build(scene, &root, "checkboxPrefab", {-60, top - 66}, 20, false);
+    self.clearedText = &label("clearedText", {10, top - 66}, {120, 24}, 18);
+    self.targetText = &label("targetText", {0, top - 104}, {size.x - 20, 28}, 17);
+    self.clearCountText = &label("clearCountText", {0, top - 150}, {size.x - 20, 60}, 16);
     self.bestTryText = &label("bestTryText", {0, top - 182}, {size.x - 20, 20}, 14);
     auto button = [&](const char* name, const char* ja, const char* en, platform::Vec2 at, platform::Vec2 box,
                       Color face, ButtonHook& hook, platform::Ref<platform::GameObject>* go,
@@ -460,7 +460,7 @@ CwStageDetailPrefab& CwStageDetailPrefab::build(platform::Scene& scene, platform
             self.deleteConfirmButton, self.deleteCancelButton);
     // The stage's icon, small, at the panel's top-left corner.
     AppStageIconPrefab& icon = AppStageIconPrefab::buildTemplate(scene, &root);
-    icon.gameObject().transform().anchoredPosition = {34, -58};
+    icon.gameObject().transform().anchoredPosition = {34, -66};
     icon.gameObject().transform().localScale = {0.5f, 0.5f, 1};
     icon.gameObject().setActive(true);
     self.iconPrefab = &icon;

@@ -130,7 +130,7 @@ CwWordFramePrefab& CwWordFramePrefab::buildTemplate(platform::Scene& scene, Game
                                                   {kDecoration, kDecoration}, kRevealed, 6))
                              .gameObject();
     auto& fixLetter = passive(UiBuilder::label(scene, &fix, "FixEffectWordText", "", {0, -1},
-                                               {kDecoration, kDecoration}, kLetterSize, kOpenedLetter));
+                                               {kDecoration, kDecoration - 2}, kLetterSize, kOpenedLetter));
     fixLetter.bold = true;
     widget.fixEffectWordText = &fixLetter;
 
