@@ -232,15 +232,19 @@ AppStageCategoryListPage& AppStageCategoryListPage::install(platform::Scene& sce
 
     // The genre menu, over the page.
     shell::DialogFrame menuFrame =
-        shell::dialogFrame(scene, &page, "genreSelectDialog", Lstrings::en("ジャンル", "Genre"), {440, 440});
+        shell::dialogFrame(scene, &page, "genreSelectDialog", Lstrings::en("ジャンル", "Genre"), {440, 420});
+    // Below the top bar.
+    menuFrame.panel.transform().anchoredPosition = {0, -25};
+    if (GameObject* frame = menuFrame.object.findChild("Frame"))
+        frame->transform().anchoredPosition = {0, -25};
     auto& menu = menuFrame.object.addComponent<SelectOneMenuPrefab>();
-    platform::ScrollParts rows = UiBuilder::scrollView(scene, &menuFrame.panel, "Items", {0, 10}, {400, 300});
+    platform::ScrollParts rows = UiBuilder::scrollView(scene, &menuFrame.panel, "Items", {0, 14}, {400, 290});
     menu.itemListGo = &rows.content;
     GameObject& rowScaler = UiBuilder::node(scene, &rows.content, "itemListScalerGo", {0, 0}, {0, 0});
     rowScaler.transform().anchorMin = rowScaler.transform().anchorMax = {0, 1};
     rowScaler.transform().anchoredPosition = {-25, 100};
     menu.itemListScalerGo = &rowScaler;
-    shell::shellButton(scene, &menuFrame.panel, "CloseButton", Lstrings::en("閉じる", "Close"), {0, -174},
+    shell::shellButton(scene, &menuFrame.panel, "CloseButton", Lstrings::en("閉じる", "Close"), {0, -164},
                        {180, 48}, qod)
         .button.onClick.addListener([&menu] { menu.onClose(); });
     self.genreSelectDialog = &menu;
