@@ -3,15 +3,20 @@
 // dialog show no overlapping parts, no label outside its parent or too small
 // for its text, and no button on a panel's edge. Also: the stage select stays
 // below the top bar, its cursor is drawn over the icons, and a dialog opened
-// from another comes above it.
+// from another comes above it, and one that opens during a fade is not dimmed.
+// No odd data: no empty picture frame, no best time for an unplayed stage.
+// The main menu's row of four opens what stands there.
 
 #include "app/BuiltAppFixture.hpp"
 #include "app/LayoutChecks.hpp"
 #include "catalogue/AppSettings.hpp"
 #include "catalogue/TamvoksStages.hpp"
 #include "catalogue/crossword/CwStageCategory.hpp"
+#include "framework/SpriteLib.hpp"
+#include "shell/PersistentView.hpp"
 #include "shell/SelectableButton.hpp"
 #include "stages/AppGamePage.hpp"
+#include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageCategoryListPage.hpp"
 #include "stages/AppStageIconPrefab.hpp"
 #include "stages/AppStageSelect.hpp"
@@ -65,6 +70,12 @@ TEST_F(LayoutTest, PagesAndDialogsFitInBothLanguages) {
         {"stage select", [](LayoutTest& t) -> GameObject& { return t.openStageSelect(); }},
         {"category list",
          [](LayoutTest& t) -> GameObject& {
+             t.showPage(&VPT::APP_STAGE_CATEGORY_SEL);
+             return *t.vm->clStageCategorySel;
+         }},
+        {"category list, detail layout",
+         [](LayoutTest& t) -> GameObject& {
+             t.user->appHistory.categoryViewType = &catalogue::CategoryViewType::DETAIL_VIEW;
              t.showPage(&VPT::APP_STAGE_CATEGORY_SEL);
              return *t.vm->clStageCategorySel;
          }},
@@ -156,6 +167,78 @@ TEST_F(LayoutTest, ADialogOpenedFromAnotherComesAboveIt) {
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(&top->gameObject() == vm->news_dialog.get() || top->gameObject().isChildOf(*vm->news_dialog))
         << "the press lands on " << top->gameObject().name();
+}
+
+TEST_F(LayoutTest, AnOverlayThatOpensDuringAFadeIsNotDimmed) {
+    showPage(&VPT::MAIN_MENU);
+    vm->pageChangeStartCoroutine(&VPT::APP_STAGE_CATEGORY_SEL, 1);
+    for (int i = 0; i < 5; ++i) driver.step();
+    vm->openNetworkNgDialog("x");
+    driver.step();
+    GameObject* panel = pv->networkNgDialog->findChild("Panel");
+    ASSERT_NE(panel, nullptr);
+    const platform::Rect r = LayoutChecks::worldRect(*panel);
+    auto px = render();
+    ASSERT_TRUE(px);
+    // Inside the white panel, clear of its corner and its texts.
+    const platform::Color c =
+        px->pixel(static_cast<int>(480 + r.x + 24), static_cast<int>(270 - r.yMax() + 24));
+    EXPECT_GT(c.r, 0.97f) << "the dialog is drawn under the fade";
+}
+
+TEST_F(LayoutTest, ADetailCardShowsItsPictureFrameOnlyWithAPicture) {
+    user->appHistory.categoryViewType = &catalogue::CategoryViewType::DETAIL_VIEW;
+    for (bool picture : {false, true}) {
+        SCOPED_TRACE(picture);
+        category->imageSprite = picture ? qod->spriteLib->frameGold : qod->spriteLib->noImage;
+        showPage(&VPT::APP_STAGE_CATEGORY_SEL);
+        redraw();
+        ASSERT_EQ(list().itemPrefabs.size(), 1u);
+        auto& card = *list().itemPrefabs[0];
+        EXPECT_EQ(card.categoryImageFrame->gameObject().activeInHierarchy(), picture);
+        EXPECT_EQ(card.stageCategoryNameTextNoImage->gameObject().activeInHierarchy(), !picture);
+    }
+}
+
+TEST_F(LayoutTest, TheBestTimeOfAStageNeverClearedIsADash) {
+    user->appHistory.clearedStageIds = {category->stages->at(0)->stageId};
+    vp->bestTryShow = true;
+    openStageSelect();
+    auto& icons = list()._stageSelectDialog->stageMatrixGo;
+    EXPECT_EQ(icons.at(0).at(0)->stageNumText->text(), "1.0秒");
+    EXPECT_EQ(icons.at(0).at(1)->stageNumText->text(), "—");
+}
+
+TEST_F(LayoutTest, TheMainMenusRowOfFourOpensWhatStandsThere) {
+    struct Case {
+        const char* button;
+        std::function<bool(LayoutTest&)> opened;
+    } cases[] = {
+        {"DataButton", [](LayoutTest& t) { return t.vm->dataMenuDialog->activeInHierarchy(); }},
+        {"FriendsButton", [](LayoutTest& t) { return t.vm->currentPage == &VPT::FRIEND_LIST; }},
+        {"RankingButton", [](LayoutTest& t) { return t.vm->currentPage == &VPT::APP_RANKING; }},
+        {"SettingsButton", [](LayoutTest& t) { return t.vm->configDialog->activeInHierarchy(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        showPage(&VPT::MAIN_MENU);
+        ASSERT_FALSE(c.opened(*this));
+        clickButton(*vm->mainmenu, c.button);
+        EXPECT_TRUE(stepUntil([&] { return c.opened(*this); }, 60));
+        vm->closeDataMenuDialog();
+        vm->closeConfigDialog();
+        driver.run(30);  // the fade ends
+    }
+}
+
+TEST_F(LayoutTest, TheBannersPulseKeepsItOpaque) {
+    showPage(&VPT::MAIN_MENU);
+    GameObject* banner = find(*vm->mainmenu, "OvixFightBanner");
+    ASSERT_NE(banner, nullptr);
+    auto* glow = banner->findChild("OvixFightImage");
+    ASSERT_NE(glow, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return glow->getComponent<platform::Image>()->color.a < 0.5f; }, 200));
+    EXPECT_EQ(banner->getComponent<platform::Image>()->color.a, 1.f);
 }
 
 }  // namespace
