@@ -478,6 +478,8 @@ void CwStageDetailPrefab::bind(shell::VelmoraPage* p, std::shared_ptr<catalogue:
     AppStageDetailPrefab::bind(p, stage);
     auto cw = std::dynamic_pointer_cast<catalogue::CwStage>(appStage);
     if (fieldPrefab && cw) fieldPrefab->bind(p, cw->emptyCwField());
+    // The preview is not played: no cursor on it.
+    if (fieldPrefab && fieldPrefab->cursorRt) fieldPrefab->cursorRt->setActive(false);
 }
 
 void CwStageDetailPrefab::visitRefs(platform::RefVisitor& v) {

@@ -18,6 +18,7 @@
 #include "stages/AppGamePage.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageCategoryListPage.hpp"
+#include "stages/AppStageDetailPrefab.hpp"
 #include "stages/AppStageIconPrefab.hpp"
 #include "stages/AppStageSelect.hpp"
 #include "stages/CategoryDetailOpenable.hpp"
@@ -153,6 +154,22 @@ TEST_F(LayoutTest, TheStageSelectCursorIsDrawnOverTheIcons) {
             changed += before->pixel(x, y) != after->pixel(x, y) ? 1 : 0;
     EXPECT_GT(changed, 0) << "the cursor moved onto icon 05 unseen";
     EXPECT_EQ(vp->selectedAppStage(), icon.appStage) << "the detail shows another stage than the cursor";
+}
+
+TEST_F(LayoutTest, AfterAClearTheCursorAndTheDetailShowTheSameStage) {
+    const auto& stages = *category->stages;
+    user->appHistory.clearedStageIds = {stages.at(0)->stageId};
+    vp->selectedAppStageCategory = category;
+    vp->setSelectedAppStage(stages.at(0));
+    openStageSelect();
+    auto& dialog = *list()._stageSelectDialog;
+    EXPECT_EQ(dialog.stageDetailPrefab->appStage, stages.at(0));
+    const platform::Vec2 cursor = dialog.skillCursorRt->transform().anchoredPosition;
+    EXPECT_EQ(cursor, (platform::Vec2{stages::AppStageSelect::cursorLTX, stages::AppStageSelect::cursorLTY}))
+        << "the cursor left the stage the detail shows";
+    EXPECT_GT(dialog.skillCursorRt->siblingIndex(),
+              dialog.stageMatrixGo.at(1).at(4)->gameObject().siblingIndex())
+        << "the cursor is drawn under an icon";
 }
 
 TEST_F(LayoutTest, ADialogOpenedFromAnotherComesAboveIt) {
