@@ -118,9 +118,9 @@ MainMenuPage& MainMenuPage::install(platform::Scene& scene, platform::GameObject
     m.userDeleteDialog = &del2.object;
 
     DialogFrame otherFrame =
-        dialogFrame(scene, &page, "OtherDialog", Lstrings::en("その他", "Other"), {560, 320});
-    shellButton(scene, &otherFrame.panel, "CloseButton", Lstrings::en("閉じる", "Close"), {0, -114},
-                {180, 48}, qod)
+        dialogFrame(scene, &page, "OtherDialog", Lstrings::en("その他", "Other"), {420, 200});
+    shellButton(scene, &otherFrame.panel, "CloseButton", Lstrings::en("閉じる", "Close"), {0, -54}, {180, 48},
+                qod)
         .button.onClick.addListener([&m] { m.closeOther(); });
     m.otherDialog = &otherFrame.object;
     platform::GameObject& battle = scene.createObject("BattlePrepareDialog", &page);

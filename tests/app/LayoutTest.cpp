@@ -13,6 +13,7 @@
 #include "catalogue/TamvoksStages.hpp"
 #include "catalogue/crossword/CwStageCategory.hpp"
 #include "framework/SpriteLib.hpp"
+#include "shell/MainMenuPage.hpp"
 #include "shell/PersistentView.hpp"
 #include "shell/SelectableButton.hpp"
 #include "stages/AppGamePage.hpp"
@@ -100,6 +101,28 @@ TEST_F(LayoutTest, PagesAndDialogsFitInBothLanguages) {
          [](LayoutTest& t) -> GameObject& {
              t.showPage(&VPT::MAIN_MENU);
              return *t.vm->mainmenu;
+         }},
+        {"user delete dialog",
+         [](LayoutTest& t) -> GameObject& {
+             t.showPage(&VPT::MAIN_MENU);
+             auto& menu = t.component<shell::MainMenuPage>(t.vm->mainmenu);
+             menu.openUserDeleteDialog();
+             return *menu.userDeleteDialog;
+         }},
+        {"news dialog",
+         [](LayoutTest& t) -> GameObject& {
+             t.showPage(&VPT::MAIN_MENU);
+             t.vm->openNewsDialogByOtherMenu();
+             return *t.vm->news_dialog;
+         }},
+        {"network error",
+         [](LayoutTest& t) -> GameObject& {
+             t.vm->openNetworkNgDialog(
+                 framework::Lstrings::en(
+                     "更新前の状態を取得できませんでした。<br>ネットワーク状況をご確認ください。",
+                     "Failed to download old version. <br> Please check the networking state")
+                     .toString());
+             return *t.pv->networkNgDialog;
          }},
         {"other dialog",
          [](LayoutTest& t) -> GameObject& {
