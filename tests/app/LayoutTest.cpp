@@ -70,6 +70,16 @@ TEST_F(LayoutTest, PagesAndDialogsFitInBothLanguages) {
         std::function<GameObject&(LayoutTest&)> show;
     } cases[] = {
         {"stage select", [](LayoutTest& t) -> GameObject& { return t.openStageSelect(); }},
+        {"stage select with the publish and revert buttons",
+         [](LayoutTest& t) -> GameObject& {
+             GameObject& dialog = t.openStageSelect();
+             t.category->creatorUserId = t.user->identity.userId;
+             t.category->publishState = &catalogue::AppStageCategoryPublishState::LOCAL_UPDATED;
+             t.vp->stagePageGoButtonShow = false;
+             t.vp->stagePageDlPubButtonShow = true;
+             t.list()._stageSelectDialog->stageDetailPrefab->pageUpdate();
+             return dialog;
+         }},
         {"category list",
          [](LayoutTest& t) -> GameObject& {
              t.showPage(&VPT::APP_STAGE_CATEGORY_SEL);
