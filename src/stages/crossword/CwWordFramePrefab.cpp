@@ -149,7 +149,8 @@ CwWordFramePrefab& CwWordFramePrefab::buildTemplate(platform::Scene& scene, Game
             const char* arrowGlyph;
         };
         const MarkPlace places[2] = {
-            {"OkNgHorizontal", {-45, 0}, {42, 58}, {0, 11}, {0, -14}, "▶"},
+            // The face draws ▶ at half the size of ▼; the size tag evens them.
+            {"OkNgHorizontal", {-45, 0}, {42, 58}, {0, 11}, {0, -14}, "<size=170%>▶</size>"},
             {"OkNgVertical", {0, 45}, {58, 42}, {-10, 0}, {18, 0}, "▼"},
         };
         for (size_t d = 0; d < 2; ++d) {
@@ -161,6 +162,8 @@ CwWordFramePrefab& CwWordFramePrefab::buildTemplate(platform::Scene& scene, Game
             widget.okngText[d] = &text;
             widget.okngArrowText[d] =
                 &passive(UiBuilder::label(scene, &m, "OkNgArrowText", p.arrowGlyph, p.arrow, {22, 22}, 16));
+            // The enlarged ▶'s line is taller than the box; the glyph itself fits.
+            widget.okngArrowText[d]->verticalOverflow = platform::VerticalOverflow::Overflow;
             m.setActive(false);
             widget.okng[d] = &m;
         }
