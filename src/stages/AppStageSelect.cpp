@@ -267,7 +267,8 @@ AppStageSelect& AppStageSelect::install(platform::Scene& scene, GameObject& pare
 
     self.clearCount = &UiBuilder::label(scene, &panel, "clearCount", "", {-395, 152}, {110, 46}, 22,
                                         shell::ShellStyle::bar);
-    // What the frames mean: the cursor, and the tints of open and locked stages.
+    // What the frames mean: the cursor, and an unplayed stage's frame as the icons tint it when open
+    // and when locked (half faded over the icon's base).
     GameObject& legend = UiBuilder::node(scene, &panel, "Legend", {-140, 152}, {390, 30});
     struct Key {
         const char* name;
@@ -277,8 +278,8 @@ AppStageSelect& AppStageSelect::install(platform::Scene& scene, GameObject& pare
     };
     const Key keys[] = {
         {"Selected", kCursorColor, true, Lstrings::en("選択中", "Selected")},
-        {"Open", Color{1, 0.7f, 0.7f, 1}, false, Lstrings::en("プレイできる", "Open")},
-        {"Locked", Color{0.55f, 0.55f, 0.55f, 1}, false, Lstrings::en("未解放", "Locked")},
+        {"Open", Color::rgb8(150, 109, 119), false, Lstrings::en("プレイできる", "Open")},
+        {"Locked", Color::rgb8(61, 70, 88), false, Lstrings::en("未解放", "Locked")},
     };
     for (size_t i = 0; i < std::size(keys); ++i) {
         const float x = -195 + 130.f * static_cast<float>(i);
