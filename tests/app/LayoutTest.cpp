@@ -277,7 +277,7 @@ TEST_F(LayoutTest, TheMainMenusRowOfFourOpensWhatStandsThere) {
         EXPECT_TRUE(stepUntil([&] { return c.opened(*this); }, 60));
         vm->closeDataMenuDialog();
         vm->closeConfigDialog();
-        driver.run(30);  // the fade ends
+        driver.run(30);  // the fade, which takes presses, ends
     }
 }
 
