@@ -134,9 +134,20 @@ TEST_F(LayoutTest, PagesAndDialogsFitInBothLanguages) {
                      .toString());
              return *t.pv->networkNgDialog;
          }},
+        {"other dialog with the reserve button",
+         [](LayoutTest& t) -> GameObject& {
+             t.showPage(&VPT::MAIN_MENU);
+             t.vp->urlParameter = "R-1234";
+             t.vm->openOtherMenuDialog();
+             t.driver.step();
+             EXPECT_TRUE(t.find(*t.vm->otherMenuDialog, "ReserveReceiveButton")->activeSelf());
+             return *t.vm->otherMenuDialog;
+         }},
         {"other dialog",
          [](LayoutTest& t) -> GameObject& {
              t.showPage(&VPT::MAIN_MENU);
+             t.vm->closeOtherMenuDialog();
+             t.vp->urlParameter.reset();
              t.vm->openOtherMenuDialog();
              t.driver.step();
              return *t.vm->otherMenuDialog;
