@@ -183,21 +183,24 @@ TEST_F(LayoutTest, TheStageSelectStaysBelowTheTopBarAndCoversTheList) {
 TEST_F(LayoutTest, TheStageSelectCursorIsDrawnOverTheIcons) {
     openStageSelect();
     auto& dialog = *list()._stageSelectDialog;
-    auto& icon = *dialog.stageMatrixGo.at(0).at(4);
-    const platform::Rect r = LayoutChecks::worldRect(icon.gameObject());
+    auto& first = *dialog.stageMatrixGo.at(0).at(0);
+    auto& fifth = *dialog.stageMatrixGo.at(0).at(4);
+    // The cursor's band around icon 01, which it leaves when 05 is selected.
+    platform::Rect r = LayoutChecks::worldRect(first.gameObject());
+    r = {r.x - 8, r.y - 8, r.w + 16, r.h + 16};
     auto before = render();
     ASSERT_TRUE(before);
-    icon.gameObject().getComponent<shell::SelectableButton>()->on();
+    fifth.gameObject().getComponent<shell::SelectableButton>()->on();
     driver.step();
     auto after = render();
     ASSERT_TRUE(after);
-    // The icon's pixels (logical units are pixels at 960 x 540, y down from the top).
+    // Logical units are pixels at 960 x 540, y down from the top.
     int changed = 0;
     for (int y = static_cast<int>(270 - r.yMax()); y < static_cast<int>(270 - r.y); ++y)
         for (int x = static_cast<int>(480 + r.x); x < static_cast<int>(480 + r.xMax()); ++x)
             changed += before->pixel(x, y) != after->pixel(x, y) ? 1 : 0;
-    EXPECT_GT(changed, 0) << "the cursor moved onto icon 05 unseen";
-    EXPECT_EQ(vp->selectedAppStage(), icon.appStage) << "the detail shows another stage than the cursor";
+    EXPECT_GT(changed, 200) << "the cursor left icon 01 unseen";
+    EXPECT_EQ(vp->selectedAppStage(), fifth.appStage) << "the detail shows another stage than the cursor";
 }
 
 TEST_F(LayoutTest, AfterAClearTheCursorAndTheDetailShowTheSameStage) {
