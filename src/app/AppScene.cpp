@@ -308,7 +308,7 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
     social::NewsDialog::install(scene, newsFrame.object, newsFrame.panel);
     vm.news_dialog = &newsFrame.object;
     DialogFrame otherMenu =
-        dialogFrame(scene, &dialogs, "otherMenuDialog", Lstrings::en("その他", "Other"), dialogSize);
+        dialogFrame(scene, &dialogs, "otherMenuDialog", Lstrings::en("その他", "Other"), {480, 300});
     OtherMenuDialog::install(scene, otherMenu.object, otherMenu.panel, &qod);
     vm.otherMenuDialog = &otherMenu.object;
     vm.plusEdit_confirmDialog =
@@ -326,6 +326,7 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
         });
     GameObject& profilePopup = profile.object;
     pv.profileDialog = &profilePopup.addComponent<social::ProfilePage>();
+    for (size_t i = 0; i < dialogs.childCount(); ++i) dialogs.child(i).addComponent<RaiseOnOpen>();
 
     // The persistent overlays, lowest first; the network-error dialog is on top
     // so that it shows over a running load.
@@ -442,7 +443,7 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
     tap.QOD = &qod;
     tap.tapEffect = &particle.gameObject();
 
-    // The fade between pages, over everything.
+    // The fade between pages, over the pages and their dialogs.
     GameObject& fadeObject = layer(scene, "Fade", ShellLayers::FADE);
     auto& fade = fadeObject.addComponent<platform::ScreenFade>();
     auto& fadeManager = fadeObject.addComponent<FadeManager>();

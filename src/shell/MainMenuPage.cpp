@@ -41,42 +41,68 @@ MainMenuPage& MainMenuPage::install(platform::Scene& scene, platform::GameObject
                ShellStyle::bar);
 
     auto play = shellButton(scene, &page, "StageButton", Lstrings::en("ステージで遊ぶ", "Play a Stage"),
-                            {-170, 70}, {340, 100}, qod);
+                            {-170, 96}, {340, 96}, qod);
     play.label.fontSize = 32;
     play.button.onClick.addListener([&m] { m.goStage(); });
     auto create = shellButton(scene, &page, "CreateButton", Lstrings::en("ステージを作る", "Create Stages"),
-                              {-170, -50}, {340, 76}, qod);
+                              {-170, -4}, {340, 72}, qod);
     create.image.color = Color::rgb8(46, 150, 110);
     create.button.onClick.addListener([&m] { m.goCreate(); });
 
     auto other =
-        shellButton(scene, &page, "OtherButton", Lstrings::en("その他", "Other"), {190, 90}, {240, 56}, qod);
+        shellButton(scene, &page, "OtherButton", Lstrings::en("その他", "Other"), {190, 118}, {240, 52}, qod);
     other.button.onClick.addListener([&m] {
         if (m.viewManager) m.viewManager->openOtherMenuDialog();
     });
     auto rules =
-        shellButton(scene, &page, "RulesButton", Lstrings::en("ルール", "Rules"), {190, 24}, {240, 56}, qod);
+        shellButton(scene, &page, "RulesButton", Lstrings::en("ルール", "Rules"), {190, 58}, {240, 52}, qod);
     rules.button.onClick.addListener([&m] {
         if (m.viewManager) m.viewManager->openTutorialDialog();
     });
     auto del = shellButton(scene, &page, "UserDeleteButton", Lstrings::en("ユーザー削除", "Delete User"),
-                           {190, -42}, {240, 56}, qod);
+                           {190, -2}, {240, 52}, qod);
     del.image.color = Color::rgb8(150, 156, 170);
     del.button.onClick.addListener([&m] { m.openUserDeleteDialog(); });
 
-    auto& banner = UiBuilder::panel(scene, &page, "OvixFightImage", {190, -130}, {240, 64},
-                                    Color::rgb8(210, 70, 60), 10);
+    // The banner stays opaque; its pulse fades a highlight over it.
+    auto& banner = UiBuilder::panel(scene, &page, "OvixFightBanner", {190, -74}, {240, 52},
+                                    Color::rgb8(190, 56, 48), 10);
+    auto& glow = UiBuilder::panel(scene, &banner.gameObject(), "OvixFightImage", {0, 0}, {240, 52},
+                                  Color::rgb8(236, 96, 80), 10);
+    glow.raycastTarget = false;
     // The name of the maker's other game, as it stands.
     platform::markAsData(UiBuilder::label(scene, &banner.gameObject(), "Text", "OVIX FIGHT", {0, 0},
-                                          {240, 64}, 26, Color::white));
+                                          {240, 52}, 26, Color::white))
+        .raycastTarget = false;
     auto& bannerButton = banner.gameObject().addComponent<platform::Button>();
     bannerButton.onClick.addListener([&m] {
         if (m.viewManager) m.viewManager->goOvixFight();
     });
-    m.ovixFightImage = &banner;
+    m.ovixFightImage = &glow;
 
     // The card's profile view comes from the social layer; the app adds it.
-    UiBuilder::node(scene, &page, "Profile", {-170, -150}, {340, 60});
+    UiBuilder::node(scene, &page, "Profile", {-170, -74}, {340, 52});
+
+    // The pages that no menu of their own reaches yet; each opens what stands there now.
+    struct Entry {
+        const char* name;
+        framework::Lstring caption;
+        void (ViewManager::*open)();
+    };
+    const Entry entries[] = {
+        {"DataButton", Lstrings::en("データ", "Data"), &ViewManager::openDataMenuDialog},
+        {"FriendsButton", Lstrings::en("フレンド", "Friends"), &ViewManager::goFriendList},
+        {"RankingButton", Lstrings::en("ランキング", "Ranking"), &ViewManager::goRanking},
+        {"SettingsButton", Lstrings::en("設定", "Settings"), &ViewManager::goConfig},
+    };
+    for (size_t i = 0; i < std::size(entries); ++i) {
+        auto b = shellButton(scene, &page, entries[i].name, entries[i].caption,
+                             {-255 + 170.f * static_cast<float>(i), -160}, {156, 52}, qod);
+        b.image.color = Color::rgb8(90, 104, 130);
+        b.button.onClick.addListener([&m, open = entries[i].open] {
+            if (m.viewManager) (m.viewManager.get()->*open)();
+        });
+    }
 
     DialogFrame del2 = dialogFrame(scene, &page, "UserDeleteDialog",
                                    Lstrings::en("ユーザー削除", "Delete User"), {560, 320});
@@ -95,9 +121,9 @@ MainMenuPage& MainMenuPage::install(platform::Scene& scene, platform::GameObject
     m.userDeleteDialog = &del2.object;
 
     DialogFrame otherFrame =
-        dialogFrame(scene, &page, "OtherDialog", Lstrings::en("その他", "Other"), {560, 320});
-    shellButton(scene, &otherFrame.panel, "CloseButton", Lstrings::en("閉じる", "Close"), {0, -114},
-                {180, 48}, qod)
+        dialogFrame(scene, &page, "OtherDialog", Lstrings::en("その他", "Other"), {420, 200});
+    shellButton(scene, &otherFrame.panel, "CloseButton", Lstrings::en("閉じる", "Close"), {0, -54}, {180, 48},
+                qod)
         .button.onClick.addListener([&m] { m.closeOther(); });
     m.otherDialog = &otherFrame.object;
     platform::GameObject& battle = scene.createObject("BattlePrepareDialog", &page);

@@ -19,15 +19,19 @@ using platform::UiBuilder;
 
 namespace {
 
+// The news button above the reserve button, or between the title and the close button alone.
+constexpr float kNewsY = 44;
+constexpr float kNewsAloneY = 8;
+
 // A small frame over the dialog with a message and a close button.
 platform::GameObject& notice(platform::Scene& scene, platform::GameObject& panel, std::string name,
                              const framework::Lstring& text, framework::QodSystem* qod) {
     platform::GameObject& box =
-        UiBuilder::panel(scene, &panel, std::move(name), {0, -10}, {520, 230}, ShellStyle::pageNameStrip, 12)
+        UiBuilder::panel(scene, &panel, std::move(name), {0, -10}, {440, 200}, ShellStyle::pageNameStrip, 12)
             .gameObject();
-    shellLabel(scene, &box, "Text", text, {0, 40}, {480, 90}, 22);
+    shellLabel(scene, &box, "Text", text, {0, 34}, {400, 80}, 22);
     platform::Ref<platform::GameObject> self(&box);
-    shellButton(scene, &box, "CloseButton", Lstrings::en("閉じる", "Close"), {0, -70}, {160, 46}, qod)
+    shellButton(scene, &box, "CloseButton", Lstrings::en("閉じる", "Close"), {0, -56}, {160, 46}, qod)
         .button.onClick.addListener([self] { ViewManagers::setActive(self, false); });
     box.setActive(false);
     return box;
@@ -37,32 +41,34 @@ platform::GameObject& notice(platform::Scene& scene, platform::GameObject& panel
 OtherMenuDialog& OtherMenuDialog::install(platform::Scene& scene, platform::GameObject& dialog,
                                           platform::GameObject& panel, framework::QodSystem* qod) {
     auto& d = dialog.addComponent<OtherMenuDialog>();
-    shellButton(scene, &panel, "NewsButton", Lstrings::en("お知らせ", "News"), {0, 70}, {300, 56}, qod)
-        .button.onClick.addListener([&d] {
-            if (d.viewManager) d.viewManager->openNewsDialogByOtherMenu();
-        });
+    auto news = shellButton(scene, &panel, "NewsButton", Lstrings::en("お知らせ", "News"), {0, kNewsY},
+                            {300, 56}, qod);
+    news.button.onClick.addListener([&d] {
+        if (d.viewManager) d.viewManager->openNewsDialogByOtherMenu();
+    });
+    d.newsButton = &news.object;
     auto reserve =
         shellButton(scene, &panel, "ReserveReceiveButton",
-                    Lstrings::en("予約特典を受け取る", "Receive Reserve Bonus"), {0, 0}, {300, 56}, qod);
+                    Lstrings::en("予約特典を受け取る", "Receive Reserve Bonus"), {0, -20}, {300, 56}, qod);
     reserve.image.color = Color::rgb8(46, 150, 110);
     reserve.button.onClick.addListener([&d] { d.confirm(); });
     d.reserveReceiveButton = &reserve.object;
-    shellButton(scene, &panel, "CloseButton", Lstrings::en("閉じる", "Close"), {0, -154}, {180, 52}, qod)
+    shellButton(scene, &panel, "CloseButton", Lstrings::en("閉じる", "Close"), {0, -104}, {180, 52}, qod)
         .button.onClick.addListener([&d] {
             if (d.viewManager) d.viewManager->closeOtherMenuDialog();
         });
 
     platform::GameObject& confirmBox =
-        UiBuilder::panel(scene, &panel, "ConfirmDialog", {0, -10}, {520, 230}, ShellStyle::pageNameStrip, 12)
+        UiBuilder::panel(scene, &panel, "ConfirmDialog", {0, -10}, {440, 200}, ShellStyle::pageNameStrip, 12)
             .gameObject();
     shellLabel(scene, &confirmBox, "Text",
-               Lstrings::en("予約特典を受け取りますか？", "Receive the reserve bonus?"), {0, 40}, {480, 60},
+               Lstrings::en("予約特典を受け取りますか？", "Receive the reserve bonus?"), {0, 34}, {400, 60},
                24);
-    shellButton(scene, &confirmBox, "YesButton", Lstrings::en("受け取る", "Receive"), {-100, -60}, {170, 48},
+    shellButton(scene, &confirmBox, "YesButton", Lstrings::en("受け取る", "Receive"), {-100, -52}, {170, 48},
                 qod)
         .button.onClick.addListener([&d] { d.receiveReserve(); });
     platform::Ref<platform::GameObject> confirmRef(&confirmBox);
-    shellButton(scene, &confirmBox, "NoButton", Lstrings::en("やめる", "Cancel"), {100, -60}, {170, 48}, qod)
+    shellButton(scene, &confirmBox, "NoButton", Lstrings::en("やめる", "Cancel"), {100, -52}, {170, 48}, qod)
         .button.onClick.addListener([confirmRef] { ViewManagers::setActive(confirmRef, false); });
     confirmBox.setActive(false);
     d.confirmDialog = &confirmBox;
@@ -82,8 +88,9 @@ void OtherMenuDialog::onEnable() {
 }
 
 void OtherMenuDialog::pageUpdate() {
-    ViewManagers::setActive(reserveReceiveButton,
-                            viewParam && viewParam->urlParameter && !viewParam->urlParameter->empty());
+    const bool reserve = viewParam && viewParam->urlParameter && !viewParam->urlParameter->empty();
+    ViewManagers::setActive(reserveReceiveButton, reserve);
+    if (newsButton) newsButton->transform().anchoredPosition = {0, reserve ? kNewsY : kNewsAloneY};
     ViewManagers::setActive(confirmDialog, false);
     ViewManagers::setActive(ngDialogQZ0001, false);
     ViewManagers::setActive(ngDialogQZ0002, false);
@@ -125,6 +132,7 @@ void OtherMenuDialog::visitRefs(platform::RefVisitor& v) {
     v(ngDialogQZ0001);
     v(ngDialogQZ0002);
     v(reserveReceiveButton);
+    v(newsButton);
 }
 
 }  // namespace shell

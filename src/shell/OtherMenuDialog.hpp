@@ -19,6 +19,8 @@ namespace shell {
 class OtherMenuDialog : public VelmoraPage {
 public:
     platform::Ref<platform::GameObject> confirmDialog, ngDialogQZ0001, ngDialogQZ0002, reserveReceiveButton;
+    // Moved to the middle when it is the only button.
+    platform::Ref<platform::GameObject> newsButton;
 
     static OtherMenuDialog& install(platform::Scene& scene, platform::GameObject& dialog,
                                     platform::GameObject& panel, framework::QodSystem* qod);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "framework/Lstring.hpp"
+#include "platform/engine/Component.hpp"
+#include "platform/engine/GameObject.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/ui/UiBuilder.hpp"
 
@@ -24,9 +26,12 @@ namespace shell {
 struct ShellLayers {
     static constexpr int PAGES = 0;
     static constexpr int DIALOGS = 10;
+    // The fade between pages covers the pages and their dialogs, which a page
+    // change closes; the persistent overlays stay above it, so one that opens
+    // while a fade runs shows at once.
+    static constexpr int FADE = 15;
     static constexpr int OVERLAYS = 20;
     static constexpr int TAP = 25;
-    static constexpr int FADE = 30;
 };
 
 // The shell's look, shared by the pages built on it.
@@ -63,5 +68,12 @@ struct DialogFrame {
 };
 DialogFrame dialogFrame(platform::Scene& scene, platform::GameObject* parent, std::string name,
                         const framework::Lstring& title, platform::Vec2 size);
+
+// Brings its object above its siblings each time it is switched on, so that a
+// dialog opened from another shows over it, whatever order they were built in.
+class RaiseOnOpen : public platform::Component {
+protected:
+    void onEnable() override { gameObject().setAsLastSibling(); }
+};
 
 }  // namespace shell

@@ -56,11 +56,15 @@ TitlePage& TitlePage::install(platform::Scene& scene, platform::GameObject& page
         UiBuilder::label(scene, &page, "UserId", "", {0, -170}, {600, 40}, 22, Color::rgb8(200, 215, 240));
     id.richText = false;
     t.userId = &id;
-    auto& banner = UiBuilder::panel(scene, &page, "OvixFightImage", {w / 2 - 130, -h / 2 + 40}, {220, 50},
-                                    Color::rgb8(210, 70, 60), 10);
+    // The banner stays opaque; its pulse fades a highlight over it.
+    auto& banner = UiBuilder::panel(scene, &page, "OvixFightBanner", {w / 2 - 130, -h / 2 + 40}, {220, 50},
+                                    Color::rgb8(190, 56, 48), 10);
+    auto& glow = UiBuilder::panel(scene, &banner.gameObject(), "OvixFightImage", {0, 0}, {220, 50},
+                                  Color::rgb8(236, 96, 80), 10);
+    glow.raycastTarget = false;
     platform::markAsData(UiBuilder::label(scene, &banner.gameObject(), "Text", "OVIX FIGHT", {0, 0},
                                           {220, 50}, 24, Color::white));
-    t.ovixFightImage = &banner;
+    t.ovixFightImage = &glow;
     return t;
 }
 

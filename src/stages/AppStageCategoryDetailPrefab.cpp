@@ -300,6 +300,9 @@ AppStageCategoryDetailPrefab& AppStageCategoryDetailPrefab::buildTemplate(
     } else {
         GameObject& on = UiBuilder::node(scene, &f, "imageOn", {0, 0}, size);
         self.imageOn = &on;
+        // The picture's frame belongs to the layout with a picture: without one it would stand empty.
+        frame.gameObject().setParent(&on);
+        frame.gameObject().setAsFirstSibling();
         platform::Image& picture =
             UiBuilder::panel(scene, &on, "categoryImage", {-w / 2 + 66, 0}, {100, 100}, Color::white);
         picture.preserveAspect = true;
@@ -309,8 +312,10 @@ AppStageCategoryDetailPrefab& AppStageCategoryDetailPrefab::buildTemplate(
                                             text, platform::TextAnchor::MiddleLeft);
         GameObject& off = UiBuilder::node(scene, &f, "imageOff", {0, 0}, size);
         self.imageOff = &off;
-        self.stageCategoryNameTextNoImage = &label(&off, "stageCategoryNameTextNoImage", {40, h / 2 - 30},
-                                                   {250, 40}, 20, text, platform::TextAnchor::MiddleLeft);
+        // Without a picture the name starts at the card's left edge.
+        self.stageCategoryNameTextNoImage =
+            &label(&off, "stageCategoryNameTextNoImage", {-w / 2 + 174, h / 2 - 30}, {320, 40}, 20, text,
+                   platform::TextAnchor::MiddleLeft);
         // The text column beside the picture (or from the left edge without one).
         self.genreText =
             &label(&f, "genreText", {40, 16}, {250, 20}, 14, muted, platform::TextAnchor::MiddleLeft);

@@ -34,12 +34,12 @@ namespace {
 constexpr float W = platform::Transform::kScreenWidth;
 constexpr float H = platform::Transform::kScreenHeight;
 // The list: left of the page, under the tabs.
-constexpr Vec2 kListCentre{-220, -48};
-constexpr Vec2 kListSize{500, 424};
+constexpr Vec2 kListCentre{-214, -52};
+constexpr Vec2 kListSize{500, 408};
 // Where the first card's top-left corner sits in the list content.
 constexpr Vec2 kFirstCard{12, -10};
-constexpr float kTabY = H / 2 - shell::ShellStyle::headerHeight - 26;
 constexpr Vec2 kTabSize{148, 40};
+constexpr float kTabY = H / 2 - shell::ShellStyle::headerHeight - 8 - kTabSize.y / 2;
 constexpr float kSideX = 255;
 
 const catalogue::AppStageCategoryTabType* tabOf(const shell::ViewParam* vp) {
@@ -238,16 +238,20 @@ AppStageCategoryListPage& AppStageCategoryListPage::install(platform::Scene& sce
 
     // The genre menu, over the page.
     shell::DialogFrame menuFrame =
-        shell::dialogFrame(scene, &page, "genreSelectDialog", Lstrings::en("ジャンル", "Genre"), {440, 440});
+        shell::dialogFrame(scene, &page, "genreSelectDialog", Lstrings::en("ジャンル", "Genre"), {440, 420});
+    // Below the top bar.
+    menuFrame.panel.transform().anchoredPosition = {0, -25};
+    if (GameObject* frame = menuFrame.object.findChild("Frame"))
+        frame->transform().anchoredPosition = {0, -25};
     auto& menu = menuFrame.object.addComponent<SelectOneMenuPrefab>();
-    platform::ScrollParts rows = UiBuilder::scrollView(scene, &menuFrame.panel, "Items", {0, -6}, {410, 300});
+    platform::ScrollParts rows = UiBuilder::scrollView(scene, &menuFrame.panel, "Items", {0, 14}, {400, 290});
     menu.itemListGo = &rows.content;
     GameObject& rowScaler = UiBuilder::node(scene, &rows.content, "itemListScalerGo", {0, 0}, {0, 0});
     rowScaler.transform().anchorMin = rowScaler.transform().anchorMax = {0, 1};
     rowScaler.transform().anchoredPosition = {-25, 100};
     menu.itemListScalerGo = &rowScaler;
-    shell::shellButton(scene, &menuFrame.panel, "CloseButton", Lstrings::en("閉じる", "Close"), {0, -186},
-                       {180, 44}, qod)
+    shell::shellButton(scene, &menuFrame.panel, "CloseButton", Lstrings::en("閉じる", "Close"), {0, -164},
+                       {180, 48}, qod)
         .button.onClick.addListener([&menu] { menu.onClose(); });
     self.genreSelectDialog = &menu;
 

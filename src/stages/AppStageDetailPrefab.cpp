@@ -32,7 +32,7 @@
 namespace stages {
 
 namespace {
-constexpr float kPreviewScale = 0.1f;
+constexpr float kPreviewScale = 0.085f;
 // The centre of the grid widget's cells inside its scaler.
 constexpr platform::Vec2 kPreviewCentre{CwFieldPrefab::ltx + CwFieldPrefab::oneWidth * 3.5f,
                                         CwFieldPrefab::lty - CwFieldPrefab::oneHeight * 5.5f};
@@ -419,10 +419,10 @@ CwStageDetailPrefab& CwStageDetailPrefab::build(platform::Scene& scene, platform
     self.stageNameText = &label("stageNameText", {0, top - 26}, {size.x - 20, 36}, 22);
     platform::markAsData(*self.stageNameText);  // the category's genre and name within the header
     self.checkboxPrefab =
-        &shell::CheckboxPrefab::build(scene, &root, "checkboxPrefab", {-60, top - 62}, 20, false);
-    self.clearedText = &label("clearedText", {10, top - 62}, {120, 24}, 18);
-    self.targetText = &label("targetText", {0, top - 96}, {size.x - 20, 28}, 17);
-    self.clearCountText = &label("clearCountText", {0, top - 146}, {size.x - 20, 60}, 16);
+        &shell::CheckboxPrefab::build(scene, &root, "checkboxPrefab", {-60, top - 66}, 20, false);
+    self.clearedText = &label("clearedText", {10, top - 66}, {120, 24}, 18);
+    self.targetText = &label("targetText", {0, top - 100}, {size.x - 20, 28}, 17);
+    self.clearCountText = &label("clearCountText", {0, top - 146}, {size.x - 20, 56}, 16);
     self.bestTryText = &label("bestTryText", {0, top - 182}, {size.x - 20, 20}, 14);
     auto button = [&](const char* name, const char* ja, const char* en, platform::Vec2 at, platform::Vec2 box,
                       Color face, ButtonHook& hook, platform::Ref<platform::GameObject>* go,
@@ -437,9 +437,9 @@ CwStageDetailPrefab& CwStageDetailPrefab::build(platform::Scene& scene, platform
     };
     button("goButton", "プレイ", "Play", {0, -top + 100}, {size.x - 40, 50}, Color::rgb8(230, 120, 40),
            self.goButton, &self.goButtonGo, self.goButtonText);
-    button("dlPubButton", "", "", {0, -top + 130}, {size.x - 40, 44}, shell::ShellStyle::button,
+    button("dlPubButton", "", "", {0, -top + 124}, {size.x - 40, 44}, shell::ShellStyle::button,
            self.dlPubButton, &self.dlPubButtonGo, self.dlPubButtonText);
-    button("deleteButton", "", "", {0, -top + 82}, {size.x - 40, 38}, Color::rgb8(200, 70, 70),
+    button("deleteButton", "", "", {0, -top + 75}, {size.x - 40, 38}, Color::rgb8(200, 70, 70),
            self.deleteButton, &self.deleteButtonGo, self.deleteButtonText);
     button("showBestButton", "ベスト記録", "Best", {-(size.x / 4), -top + 30}, {size.x / 2 - 24, 36},
            Color::rgb8(90, 104, 130), self.showBestButton, nullptr, self.showBestButtonText);
@@ -474,17 +474,19 @@ CwStageDetailPrefab& CwStageDetailPrefab::build(platform::Scene& scene, platform
             self.deleteConfirmButton, self.deleteCancelButton);
     // The stage's icon, small, at the panel's top-left corner.
     AppStageIconPrefab& icon = AppStageIconPrefab::buildTemplate(scene, &root);
-    icon.gameObject().transform().anchoredPosition = {34, -58};
+    icon.gameObject().transform().anchoredPosition = {34, -66};
     icon.gameObject().transform().localScale = {0.5f, 0.5f, 1};
     icon.gameObject().setActive(true);
     self.iconPrefab = &icon;
-    // The preview: the 512 x 768 cells of the grid widget shown a tenth as large
+    // The preview: the 512 x 768 cells of the grid widget shown small
     // in the free space above the go button.
-    platform::GameObject& fit = UiBuilder::node(scene, &root, "StagePreview", {0, -top + 172}, {0, 0});
+    platform::GameObject& fit = UiBuilder::node(scene, &root, "StagePreview", {0, -top + 185}, {0, 0});
     fit.transform().localScale = {kPreviewScale, kPreviewScale, 1};
     platform::GameObject& gridNode =
         UiBuilder::node(scene, &fit, "CwField", {-kPreviewCentre.x, -kPreviewCentre.y}, {0, 0});
     self.fieldPrefab = &CwFieldPrefab::build(scene, gridNode);
+    // The preview is not played: no cursor on it.
+    self.fieldPrefab->showCursor = false;
     return self;
 }
 

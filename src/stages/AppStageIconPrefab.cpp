@@ -49,6 +49,9 @@ bool AppStageIconPrefab::bindAndReturnAvailable(shell::VelmoraPage* page,
         const bool best = page->viewParam && page->viewParam->bestTryShow;
         if (!best) {
             stageNumText->setText(s.stageNameShort());
+        } else if (!cleared) {
+            // No best time yet: the stage's stand-in time is not the player's.
+            stageNumText->setText("—");
         } else {
             const float time = s.bestTime(*u);
             stageNumText->setText(time == 0 ? "-"

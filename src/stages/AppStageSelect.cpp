@@ -30,6 +30,7 @@ using platform::UiBuilder;
 
 namespace {
 constexpr float kPageFade = 0.25f;
+constexpr Color kCursorColor = Color::rgb8(255, 200, 40);
 const catalogue::AppStageList kNoStages;
 }  // namespace
 
@@ -84,6 +85,8 @@ void AppStageSelect::fillPage(int p) {
     }
     stageImageButtonMatrix = std::make_shared<shell::SelectableButtonMatrix>(buttons);
     shell::SelectableButtonGroups::grouping(stageImageButtonMatrix);
+    // The icons are made after the cursor under the same parent: keep it drawn over them.
+    if (make && skillCursorRt) skillCursorRt->setAsLastSibling();
 }
 
 void AppStageSelect::pageUpdate() {
@@ -239,53 +242,87 @@ void AppStageSelect::visitRefs(platform::RefVisitor& v) {
 
 AppStageSelect& AppStageSelect::install(platform::Scene& scene, GameObject& parent,
                                         framework::QodSystem* qod) {
-    const platform::Vec2 size{930, 480};
+    // Below the top bar, and as large as the category list it covers.
+    const platform::Vec2 size{930, 464};
+    const platform::Vec2 centre{0, -26};
     shell::DialogFrame f = shell::dialogFrame(scene, &parent, "stageSelectDialog",
                                               Lstrings::en("ステージセレクト", "Stage Select"), size);
+    f.panel.transform().anchoredPosition = centre;
+    if (GameObject* frame = f.object.findChild("Frame")) frame->transform().anchoredPosition = centre;
     auto& self = f.object.addComponent<AppStageSelect>();
     GameObject& panel = f.panel;
-    // The grid: its top-left corner left of the panel's middle; icons 120 apart after the scale.
-    GameObject& gridArea = UiBuilder::node(scene, &panel, "StageGrid", {-150, 10}, {560, 260});
+    // The grid: the icons' top-left corner at the node's origin, shown at kGridFit so
+    // that the five columns leave the panel's right part to the detail.
+    constexpr float kGridFit = 0.88f;
+    GameObject& gridArea = UiBuilder::node(scene, &panel, "StageGrid", {-453, 112}, {0, 0});
+    gridArea.transform().localScale = {kGridFit, kGridFit, 1};
     GameObject& scaler = UiBuilder::node(scene, &gridArea, "stageScaler", {0, 0}, {0, 0});
-    scaler.transform().anchorMin = scaler.transform().anchorMax = {0, 1};
-    scaler.transform().anchoredPosition = {-20, 10};
     self.stageScaler = &scaler;
     platform::Image& cursor = UiBuilder::panel(scene, &scaler, "skillCursorRt", {0, 0}, {200, 200},
                                                Color::rgb8(255, 210, 60, 0), 24);
     cursor.outlineWidth = 10;
-    cursor.outlineColor = Color::rgb8(255, 200, 40);
+    cursor.outlineColor = kCursorColor;
     cursor.raycastTarget = false;
     cursor.gameObject().transform().anchorMin = cursor.gameObject().transform().anchorMax = {0, 1};
     self.skillCursorRt = &cursor.gameObject();
     self.skillCursor = &cursor.gameObject();
 
-    self.clearCount = &UiBuilder::label(scene, &panel, "clearCount", "", {-380, 206}, {150, 40}, 22,
+    self.clearCount = &UiBuilder::label(scene, &panel, "clearCount", "", {-395, 152}, {110, 46}, 22,
                                         shell::ShellStyle::bar);
-    self.pageText = &UiBuilder::label(scene, &panel, "pageText", "", {-170, -120}, {200, 30}, 20,
+    // What the frames mean: the cursor, and an unplayed stage's frame as the icons tint it when open
+    // and when locked (half faded over the icon's base).
+    GameObject& legend = UiBuilder::node(scene, &panel, "Legend", {-140, 152}, {390, 30});
+    struct Key {
+        const char* name;
+        Color color;
+        bool outline;
+        framework::Lstring text;
+    };
+    const Key keys[] = {
+        {"Selected", kCursorColor, true, Lstrings::en("選択中", "Selected")},
+        {"Open", Color::rgb8(150, 109, 119), false, Lstrings::en("プレイできる", "Open")},
+        {"Locked", Color::rgb8(61, 70, 88), false, Lstrings::en("未解放", "Locked")},
+    };
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        const float x = -195 + 130.f * static_cast<float>(i);
+        platform::Image& swatch =
+            UiBuilder::panel(scene, &legend, keys[i].name, {x + 12, 0}, {22, 22},
+                             keys[i].outline ? keys[i].color.withAlpha(0) : keys[i].color, 5);
+        if (keys[i].outline) {
+            swatch.outlineWidth = 3;
+            swatch.outlineColor = keys[i].color;
+        }
+        swatch.raycastTarget = false;
+        shell::shellLabel(scene, &legend, std::string(keys[i].name) + "Text", keys[i].text, {x + 72, 0},
+                          {92, 28}, 16, shell::ShellStyle::text, platform::TextAnchor::MiddleLeft)
+            .raycastTarget = false;
+    }
+
+    self.pageText = &UiBuilder::label(scene, &panel, "pageText", "", {-189, -112}, {180, 30}, 20,
                                       shell::ShellStyle::text);
     auto small = [&](const char* name, const char* ja, const char* en, platform::Vec2 at,
                      platform::Vec2 box) {
         auto parts = shell::shellButton(scene, &panel, name, Lstrings::en(ja, en), at, box, qod);
         return parts;
     };
-    auto next = small("nextPageButton", "次へ ▶", "Next ▶", {20, -120}, {120, 40});
+    auto next = small("nextPageButton", "次へ ▶", "Next ▶", {16, -112}, {110, 40});
     next.button.onClick.addListener([&self] { self.nextPage(); });
     self.nextPageButton = &next.object;
-    auto back = small("backPageButton", "◀ 前へ", "◀ Back", {-360, -120}, {120, 40});
+    auto back = small("backPageButton", "◀ 前へ", "◀ Back", {-394, -112}, {110, 40});
     back.button.onClick.addListener([&self] { self.backPage(); });
     self.backPageButton = &back.object;
-    auto modeStage = small("showChangeButton_stage", "ステージ名", "Names", {-280, -180}, {150, 40});
+    auto modeStage = small("showChangeButton_stage", "ステージ名", "Names", {-379, -184}, {140, 40});
     modeStage.button.onClick.addListener([&self] { self.showModeToStageName(); });
     modeStage.label.color = shell::ShellStyle::text;
     self.showChangeButton_stage = &modeStage.image;
-    auto modeBest = small("showChangeButton_bestTry", "ベスト記録", "Best", {-120, -180}, {150, 40});
+    auto modeBest = small("showChangeButton_bestTry", "ベスト記録", "Best", {-229, -184}, {140, 40});
     modeBest.button.onClick.addListener([&self] { self.showModeToBestTry(); });
     modeBest.label.color = shell::ShellStyle::text;
     self.showChangeButton_bestTry = &modeBest.image;
-    auto close = small("CloseButton", "閉じる", "Close", {60, -180}, {140, 40});
+    auto close = small("CloseButton", "閉じる", "Close", {1, -184}, {140, 40});
     close.button.onClick.addListener([&self] { self.onCloseButton(); });
 
-    GameObject& banner = UiBuilder::panel(scene, &panel, "allstageCleared", {-170, 30}, {420, 80},
+    GameObject& banner = UiBuilder::panel(scene, &panel, "allstageCleared", {-189, 14}, {420, 80},
                                           Color::rgb8(255, 214, 90, 235), 16)
                              .gameObject();
     shell::shellLabel(scene, &banner, "Text", Lstrings::en("全ステージクリア！", "ALL STAGES CLEARED!"),
@@ -298,7 +335,7 @@ AppStageSelect& AppStageSelect::install(platform::Scene& scene, GameObject& pare
     recordable.setActive(false);
     self.onlyRecordable = &recordable;
 
-    self.stageDetailPrefab = &CwStageDetailPrefab::build(scene, &panel, {290, -20}, {320, 400}, &f.object);
+    self.stageDetailPrefab = &CwStageDetailPrefab::build(scene, &panel, {272, -28}, {354, 392}, &f.object);
     return self;
 }
 

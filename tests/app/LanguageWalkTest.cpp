@@ -46,6 +46,20 @@ bool holdsLatinLetter(std::string_view s) {
 }
 
 // Texts both languages show alike: the network state and the word marks.
+std::string withoutTags(std::string_view s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '<') {
+            if (size_t end = s.find('>', i); end != std::string_view::npos) {
+                i = end;
+                continue;
+            }
+        }
+        out += s[i];
+    }
+    return out;
+}
+
 const std::set<std::string, std::less<>> kShared{"OK", "NG", "..."};
 
 class LanguageWalkTest : public BuiltAppFixture, public ::testing::WithParamInterface<bool> {
@@ -82,8 +96,9 @@ protected:
         std::vector<std::string> wrong;
         for (const auto& root : scene.roots()) {
             for (platform::Label* label : root->getComponentsInChildren<platform::Label>()) {
-                const std::string& t = label->text();
-                if (!label->enabled() || t.empty() || platform::isData(*label)) continue;
+                if (!label->enabled() || label->text().empty() || platform::isData(*label)) continue;
+                // Markup such as <size=…> is not shown.
+                const std::string t = label->richText ? withoutTags(label->text()) : label->text();
                 // A Japanese text may hold Latin letters ("OK / NG：…"); one of Latin letters alone is
                 // English.
                 const bool bad = english ? holdsJapanese(t)

@@ -194,10 +194,12 @@ void Scene::activateTree(GameObject& g) {
         Component& c = *g.components_[i];
         if (!c.destroyRequested()) enableComponent(c);
     }
-    for (size_t i = 0; i < g.children_.size(); ++i) {
-        GameObject& ch = *g.children_[i];
-        if (ch.activeSelf_ && g.activeInHierarchy()) activateTree(ch);
-    }
+    // A child may reorder its siblings when it is enabled: walk a copy.
+    std::vector<GameObject*> children;
+    children.reserve(g.children_.size());
+    for (auto& ch : g.children_) children.push_back(ch.get());
+    for (GameObject* ch : children)
+        if (ch->parent_ == &g && ch->activeSelf_ && g.activeInHierarchy()) activateTree(*ch);
 }
 
 void Scene::deactivateTree(GameObject& g) {

@@ -25,7 +25,12 @@ void Image::draw(DrawContext& ctx, const Affine& m) {
     Rect r = gameObject().transform().rect();
     Color c = color * tint;
     c.a *= ctx.alpha;
-    if (c.a <= 0 || r.w == 0 || r.h == 0) return;
+    if (r.w == 0 || r.h == 0) return;
+    // A clear fill may still carry an outline (a frame drawn over what is beneath).
+    if (c.a <= 0) {
+        drawOutline(ctx, m, r);
+        return;
+    }
 
     DrawCommand cmd;
     cmd.clip = ctx.clip;
@@ -82,14 +87,18 @@ void Image::draw(DrawContext& ctx, const Affine& m) {
         shapes::fillConvex(cmd, pts, m, c);
         ctx.out.add(std::move(cmd));
     }
-    if (outlineWidth > 0) {
-        Color oc = outlineColor;
-        oc.a *= ctx.alpha;
-        DrawCommand line;
-        line.clip = ctx.clip;
-        shapes::strokeInside(line, shapes::roundedRect(r, cornerRadius), outlineWidth, m, oc);
-        ctx.out.add(std::move(line));
-    }
+    drawOutline(ctx, m, r);
+}
+
+void Image::drawOutline(DrawContext& ctx, const Affine& m, Rect r) const {
+    if (outlineWidth <= 0) return;
+    Color oc = outlineColor;
+    oc.a *= ctx.alpha;
+    if (oc.a <= 0) return;
+    DrawCommand line;
+    line.clip = ctx.clip;
+    shapes::strokeInside(line, shapes::roundedRect(r, cornerRadius), outlineWidth, m, oc);
+    ctx.out.add(std::move(line));
 }
 
 }  // namespace platform

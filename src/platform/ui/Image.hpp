@@ -26,6 +26,9 @@ public:
     Color outlineColor = Color::black;
 
     void draw(DrawContext& ctx, const Affine& localToPixels) override;
+
+private:
+    void drawOutline(DrawContext& ctx, const Affine& localToPixels, Rect r) const;
 };
 
 }  // namespace platform

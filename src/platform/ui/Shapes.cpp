@@ -29,6 +29,45 @@ namespace {
 Vertex vtx(Vec2 p, const Affine& m, Color c, Vec2 uv = {}) {
     return {m.apply(p), c, uv};
 }
+
+// Width in output pixels of the band over which a curved edge fades out.
+constexpr float kFringe = 1;
+
+// A band of kFringe pixels along a closed outline given in pixels, fading from
+// c on the outline to transparent on the side away from `from` (outward when
+// `from` is the centre, inward when it is a point outside).
+void fringe(DrawCommand& out, const std::vector<Vec2>& px, Vec2 centre, bool outward, Color c) {
+    const size_t n = px.size();
+    std::vector<Vec2> far(n);
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 prev = px[(i + n - 1) % n], next = px[(i + 1) % n];
+        Vec2 d = next - prev;
+        float len = std::sqrt(d.x * d.x + d.y * d.y);
+        Vec2 normal = len > 0 ? Vec2{-d.y / len, d.x / len} : Vec2{};
+        Vec2 away = px[i] - centre;
+        if ((normal.x * away.x + normal.y * away.y < 0) == outward) normal = normal * -1.f;
+        far[i] = px[i] + normal * kFringe;
+    }
+    const Color clear = c.withAlpha(0);
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        out.vertices.insert(out.vertices.end(),
+                            {Vertex{px[i], c, {}}, Vertex{px[j], c, {}}, Vertex{far[j], clear, {}},
+                             Vertex{px[i], c, {}}, Vertex{far[j], clear, {}}, Vertex{far[i], clear, {}}});
+    }
+}
+
+std::vector<Vec2> toPixels(const std::vector<Vec2>& pts, const Affine& m) {
+    std::vector<Vec2> px;
+    px.reserve(pts.size());
+    for (Vec2 p : pts) px.push_back(m.apply(p));
+    return px;
+}
+
+// Straight-sided shapes keep hard edges; curved ones (more than four points) are smoothed.
+bool curved(const std::vector<Vec2>& pts) {
+    return pts.size() > 4;
+}
 }  // namespace
 
 void fillConvex(DrawCommand& out, const std::vector<Vec2>& pts, const Affine& m, Color c) {
@@ -41,6 +80,7 @@ void fillConvex(DrawCommand& out, const std::vector<Vec2>& pts, const Affine& m,
         out.vertices.push_back(vtx(pts[i], m, c));
         out.vertices.push_back(vtx(pts[(i + 1) % pts.size()], m, c));
     }
+    if (curved(pts)) fringe(out, toPixels(pts, m), m.apply(centre), true, c);
 }
 
 void strokeInside(DrawCommand& out, const std::vector<Vec2>& pts, float width, const Affine& m, Color c) {
@@ -78,6 +118,11 @@ void strokeInside(DrawCommand& out, const std::vector<Vec2>& pts, float width, c
         out.vertices.push_back(vtx(pts[i], m, c));
         out.vertices.push_back(vtx(inner[j], m, c));
         out.vertices.push_back(vtx(inner[i], m, c));
+    }
+    if (curved(pts)) {
+        const Vec2 c0 = m.apply(centre);
+        fringe(out, toPixels(pts, m), c0, true, c);
+        fringe(out, toPixels(inner, m), c0, false, c);
     }
 }
 

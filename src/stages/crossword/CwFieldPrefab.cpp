@@ -138,7 +138,7 @@ void CwFieldPrefab::reloadWhenSelectedWord() {
                                            game->viewParam ? game->viewParam->selectedCwWordFrame : nullptr);
     }
     if (cursorRt) {
-        cursorRt->setActive(true);
+        cursorRt->setActive(showCursor);
         if (scaler && cursorRt->parent() != scaler.get()) cursorRt->setParent(scaler.get());
         cursorRt->transform().anchoredPosition = cursorPosition(currentWordI, currentWordJ);
         cursorRt->setAsLastSibling();

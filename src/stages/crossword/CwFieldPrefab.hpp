@@ -43,6 +43,8 @@ public:
     std::vector<std::vector<platform::Ref<CwWordFramePrefab>>> wordPrefabs;
     std::shared_ptr<catalogue::CwField> cwField;
     platform::Ref<platform::GameObject> cursorRt;
+    // False for a grid that is only shown, not played (the stage preview).
+    bool showCursor = true;
     // Column and row of the cursor.
     int currentWordI = 0;
     int currentWordJ = 0;

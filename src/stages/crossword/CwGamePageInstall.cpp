@@ -4,6 +4,7 @@
 // banners over the grid; the in-play menu, the clear menu and the show-mode
 // note. The cell template of the list-item factory is built here too.
 
+#include "catalogue/AppSettings.hpp"
 #include "framework/Lstring.hpp"
 #include "framework/QodSystem.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -199,22 +200,22 @@ CwGamePage& CwGamePage::install(Scene& scene, GameObject& pageObject, framework:
     edit.oneEditText = &UiBuilder::label(scene, &one, "OneEditText", Lstrings::en("入力", "Type").toString(),
                                          {kCaptionX, 0}, kCaptionSize, 18, Color::white);
     platform::Image* oneVeil = nullptr;
-    fields[2] = &inputRow(scene, one, Lstrings::en("1文字", "Letter"), {-65, 0}, {120, 50}, oneVeil);
+    fields[2] = &inputRow(scene, one, Lstrings::en("1文字", "Letter"), {-63, 0}, {110, 50}, oneVeil);
     edit.HVO[2] = &one;
     edit.HVOimages[2] = oneVeil;
-    auto del = button(&one, "DeleteButton", Lstrings::en("消す", "Delete"), {68, 0}, {120, 48}, [editRef] {
+    auto del = button(&one, "DeleteButton", Lstrings::en("消す", "Delete"), {56, 0}, {116, 48}, [editRef] {
         if (editRef) editRef->onDelete();
     });
     del.image.color = kDelete;
     auto movie =
-        button(&one, "MovieButton", Lstrings::en("答えを見る", "Reveal"), {200, 0}, {130, 48}, [editRef] {
+        button(&one, "MovieButton", Lstrings::en("答えを見る", "Reveal"), {187, 0}, {134, 48}, [editRef] {
             if (editRef) editRef->onMovie();
         });
     movie.image.color = kReveal;
     edit.deleteButtonMask = &hidden(
-        UiBuilder::panel(scene, &one, "DeleteButtonMask", {68, 0}, {124, 52}, kMask, 10).gameObject());
+        UiBuilder::panel(scene, &one, "DeleteButtonMask", {56, 0}, {120, 52}, kMask, 10).gameObject());
     edit.movieButtonMask = &hidden(
-        UiBuilder::panel(scene, &one, "MovieButtonMask", {200, 0}, {134, 52}, kMask, 10).gameObject());
+        UiBuilder::panel(scene, &one, "MovieButtonMask", {187, 0}, {138, 52}, kMask, 10).gameObject());
     // Tab goes between the row and the column word.
     fields[0]->next = fields[1];
     fields[1]->next = fields[0];
@@ -223,21 +224,22 @@ CwGamePage& CwGamePage::install(Scene& scene, GameObject& pageObject, framework:
             if (editRef) editRef->onEndEdit();
         });
 
-    // The legend of the cell looks.
-    GameObject& legend = UiBuilder::node(scene, &panel, "Legend", {0, -160}, {kPanelSize.x, 40});
+    // The legend of the cell looks: the swatches on one line, the marks on the next.
+    GameObject& legend = UiBuilder::node(scene, &panel, "Legend", {0, -158}, {kPanelSize.x, 76});
     auto swatch = [&](const char* name, float x, Color c) {
-        UiBuilder::panel(scene, &legend, name, {x, 0}, {22, 22}, c, 5);
+        UiBuilder::panel(scene, &legend, name, {x, 19}, {22, 22}, c, 5);
     };
     swatch("Opened", -235, Color::rgb8(212, 222, 240));
-    shell::shellLabel(scene, &legend, "OpenedText", Lstrings::en("ヒント", "Given"), {-180, 0}, {90, 30}, 16,
-                      ShellStyle::text, TextAnchor::MiddleLeft);
-    swatch("Revealed", -110, Color::rgb8(255, 224, 178));
-    shell::shellLabel(scene, &legend, "RevealedText", Lstrings::en("広告で表示", "Revealed"), {-45, 0},
-                      {110, 30}, 16, ShellStyle::text, TextAnchor::MiddleLeft);
-    shell::shellLabel(
-        scene, &legend, "MarksText",
-        Lstrings::en("OK / NG：単語の判定（▶ヨコ ▼タテ）", "OK / NG: word check (▶ row ▼ column)"), {150, 0},
-        {260, 30}, 15, ShellStyle::mutedText, TextAnchor::MiddleLeft);
+    shell::shellLabel(scene, &legend, "OpenedText", Lstrings::en("ヒント", "Given"), {-170, 19}, {100, 30},
+                      16, ShellStyle::text, TextAnchor::MiddleLeft);
+    swatch("Revealed", -95, Color::rgb8(255, 224, 178));
+    shell::shellLabel(scene, &legend, "RevealedText", Lstrings::en("広告で表示", "Revealed"), {-20, 19},
+                      {120, 30}, 16, ShellStyle::text, TextAnchor::MiddleLeft);
+    shell::shellLabel(scene, &legend, "MarksText",
+                      // The face draws ▶ at half the size of ▼; the size tag evens them.
+                      Lstrings::en("OK / NG：単語の判定（<size=170%>▶</size>ヨコ ▼タテ）",
+                                   "OK / NG: word check (<size=170%>▶</size> row ▼ column)"),
+                      {4, -19}, {500, 30}, 15, ShellStyle::mutedText, TextAnchor::MiddleLeft);
 
     // ---- show mode
     GameObject& shown = hidden(UiBuilder::node(scene, &pageObject, "ShowMode", {0, 0}, {W, H}));
@@ -265,22 +267,34 @@ CwGamePage& CwGamePage::install(Scene& scene, GameObject& pageObject, framework:
     page.clearText = banner("ClearText", Lstrings::en("クリア！", "CLEAR!"));
     page.clearText2 = banner("ClearText2", Lstrings::en("やったね！", "GREAT!"));
 
-    // ---- the in-play menu
-    auto menu = overlay(scene, &pageObject, "MenuGo", Lstrings::en("メニュー", "Menu"), {420, 320});
+    // ---- the in-play menu, as tall as the buttons the edition shows
+    const int menuButtons =
+        (catalogue::AppSettings::suspendButtonOn ? 1 : 0) + (catalogue::AppSettings::retireButtonOn ? 1 : 0);
+    const float menuHeight = 180 + 64.f * static_cast<float>(menuButtons);
+    auto menu = overlay(scene, &pageObject, "MenuGo", Lstrings::en("メニュー", "Menu"), {420, menuHeight});
     page.menuGo = &menu.object;
-    page.suspendButton =
-        &button(&menu.panel, "SuspendButton", Lstrings::en("中断して戻る", "Suspend"), {0, 55}, {260, 52},
-                [self] {
-                    if (self) self->onSuspend();
-                })
-             .object;
-    page.retireButton =
-        &button(&menu.panel, "RetireButton", Lstrings::en("リタイア", "Retire"), {0, -10}, {260, 52}, [self] {
-             if (self) self->onRetire();
-         }).object;
-    button(&menu.panel, "CloseButton", Lstrings::en("閉じる", "Close"), {0, -110}, {180, 48}, [self] {
-        if (self) self->onMenuClose();
-    });
+    float menuY = menuHeight / 2 - 122;
+    auto menuButtonY = [&](bool shown) {
+        const float y = menuY;
+        if (shown) menuY -= 64;
+        return y;
+    };
+    page.suspendButton = &button(&menu.panel, "SuspendButton", Lstrings::en("中断して戻る", "Suspend"),
+                                 {0, menuButtonY(catalogue::AppSettings::suspendButtonOn)}, {260, 52},
+                                 [self] {
+                                     if (self) self->onSuspend();
+                                 })
+                              .object;
+    page.retireButton = &button(&menu.panel, "RetireButton", Lstrings::en("リタイア", "Retire"),
+                                {0, menuButtonY(catalogue::AppSettings::retireButtonOn)}, {260, 52},
+                                [self] {
+                                    if (self) self->onRetire();
+                                })
+                             .object;
+    button(&menu.panel, "CloseButton", Lstrings::en("閉じる", "Close"), {0, -menuHeight / 2 + 46}, {180, 48},
+           [self] {
+               if (self) self->onMenuClose();
+           });
 
     // ---- the clear menu, beside the grid so the share image shows both
     auto clearMenu = overlay(scene, &pageObject, "ClearMenuGo", Lstrings::en("ステージクリア", "Stage Clear"),

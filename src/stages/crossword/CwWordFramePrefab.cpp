@@ -133,7 +133,7 @@ CwWordFramePrefab& CwWordFramePrefab::buildTemplate(platform::Scene& scene, Game
                                                   {kDecoration, kDecoration}, kRevealed, 6))
                              .gameObject();
     auto& fixLetter = passive(UiBuilder::label(scene, &fix, "FixEffectWordText", "", {0, -1},
-                                               {kDecoration, kDecoration}, kLetterSize, kOpenedLetter));
+                                               {kDecoration, kDecoration - 2}, kLetterSize, kOpenedLetter));
     fixLetter.bold = true;
     widget.fixEffectWordText = &fixLetter;
     // The grid's letters are the words' own.
@@ -155,7 +155,8 @@ CwWordFramePrefab& CwWordFramePrefab::buildTemplate(platform::Scene& scene, Game
             const char* arrowGlyph;
         };
         const MarkPlace places[2] = {
-            {"OkNgHorizontal", {-45, 0}, {42, 58}, {0, 11}, {0, -14}, "▶"},
+            // The face draws ▶ at half the size of ▼; the size tag evens them.
+            {"OkNgHorizontal", {-45, 0}, {42, 58}, {0, 11}, {0, -14}, "<size=170%>▶</size>"},
             {"OkNgVertical", {0, 45}, {58, 42}, {-10, 0}, {18, 0}, "▼"},
         };
         for (size_t d = 0; d < 2; ++d) {
@@ -167,6 +168,8 @@ CwWordFramePrefab& CwWordFramePrefab::buildTemplate(platform::Scene& scene, Game
             widget.okngText[d] = &text;
             widget.okngArrowText[d] =
                 &passive(UiBuilder::label(scene, &m, "OkNgArrowText", p.arrowGlyph, p.arrow, {22, 22}, 16));
+            // The enlarged ▶'s line is taller than the box; the glyph itself fits.
+            widget.okngArrowText[d]->verticalOverflow = platform::VerticalOverflow::Overflow;
             m.setActive(false);
             widget.okng[d] = &m;
         }
