@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/AppScene.hpp"
+#include "app/BuiltInCatalogue.hpp"
 #include "catalogue/AppSettings.hpp"
 #include "catalogue/TamvoksStages.hpp"
 #include "catalogue/crossword/CwExtentions.hpp"
@@ -103,15 +104,8 @@ protected:
 
     // The built-in category with its ten stages and its words.
     void loadBuiltInCatalogue() {
-        namespace T = framework::Tamvoks;
-        category = std::dynamic_pointer_cast<catalogue::CwStageCategory>(
-            catalogue::Tamvoks::toCategory(catalogue::AppSettings::builtInCategoryMaster()[0]));
+        category = app_testing::installBuiltInCountryCategory();
         ASSERT_TRUE(category);
-        category->words = T::joining(catalogue::AppSettings::builtInWords().get("official_country"), ";");
-        *category->stages = catalogue::Tamvoks::toStages(
-            catalogue::AppSettings::builtInStages().get("official_country"), category);
-        catalogue::AppStageCategory::stageCategories =
-            std::make_shared<catalogue::AppStageCategoryList>(catalogue::AppStageCategoryList{category});
     }
     std::shared_ptr<catalogue::CwStage> stage(const std::string& member) {
         return std::dynamic_pointer_cast<catalogue::CwStage>(

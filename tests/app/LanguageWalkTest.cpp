@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/BuiltAppFixture.hpp"
+#include "app/BuiltInCatalogue.hpp"
 #include "catalogue/AppStageGenre.hpp"
 #include "catalogue/TamvoksStages.hpp"
 #include "catalogue/crossword/CwStage.hpp"
@@ -74,15 +75,8 @@ protected:
 
     // The built-in category with its stages and words, as the start-up leaves it.
     void loadBuiltInCatalogue() {
-        namespace T = framework::Tamvoks;
-        category = std::dynamic_pointer_cast<catalogue::CwStageCategory>(
-            catalogue::Tamvoks::toCategory(catalogue::AppSettings::builtInCategoryMaster()[0]));
+        category = app_testing::installBuiltInCountryCategory();
         ASSERT_TRUE(category);
-        category->words = T::joining(catalogue::AppSettings::builtInWords().get("official_country"), ";");
-        *category->stages = catalogue::Tamvoks::toStages(
-            catalogue::AppSettings::builtInStages().get("official_country"), category);
-        catalogue::AppStageCategory::stageCategories =
-            std::make_shared<catalogue::AppStageCategoryList>(catalogue::AppStageCategoryList{category});
         catalogue::AppStageCategory::stageGenres.clear();
         for (const std::string& line : catalogue::AppSettings::builtInGenreMaster())
             catalogue::AppStageCategory::stageGenres.push_back(
