@@ -47,6 +47,7 @@
 #include "social/ProfilePage.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageCategoryListPage.hpp"
+#include "stages/AppStageCreatePage.hpp"
 #include "stages/AppStageIconPrefab.hpp"
 #include "stages/SelectOneMenuUnitPrefab.hpp"
 #include "stages/crossword/CwGamePage.hpp"
@@ -476,9 +477,10 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
         mainMenu.profile = &card->addComponent<social::ProfilePage>();
     stages::CwGamePage::install(scene, *vm.hitAndBlow, &qod);
     stages::AppStageCategoryListPage::install(scene, *vm.clStageCategorySel, &qod);
-    for (auto field : {&ViewManager::clStageSel, &ViewManager::clStageCreate, &ViewManager::clResumeSel,
-                       &ViewManager::clRanking, &ViewManager::friendList, &ViewManager::profile,
-                       &ViewManager::extendSave, &ViewManager::extendSaveComplete})
+    stages::AppStageCreatePage::install(scene, *vm.clStageCreate, &qod);
+    for (auto field : {&ViewManager::clStageSel, &ViewManager::clResumeSel, &ViewManager::clRanking,
+                       &ViewManager::friendList, &ViewManager::profile, &ViewManager::extendSave,
+                       &ViewManager::extendSaveComplete})
         shellButton(scene, (vm.*field).get(), "PlaceholderBackButton",
                     Lstrings::en("メインメニューへ", "To Main Menu"), {0, -60}, {260, 56}, &qod)
             .button.onClick.addListener([&vm] { vm.goMainMenu(); });

@@ -289,10 +289,11 @@ AppStageCategoryDetailPrefab& AppStageCategoryDetailPrefab::buildTemplate(
         fixed(label(&notOfficial, "Text", {0, 0}, {34, 16}, 10, Color::white), Lstrings::en("投稿", "User"));
         self.notOfficialOnly = &notOfficial;
         platform::Image& publish =
-            UiBuilder::panel(scene, &f, "publishIcon", {w / 2 - 34, h / 2 - 34}, {58, 16}, Color::white, 6);
+            UiBuilder::panel(scene, &f, "publishIcon", {w / 2 - 52, h / 2 - 34}, {94, 16}, Color::white, 6);
         publish.raycastTarget = false;
         self.publishIcon = &publish;
-        self.publishText = &label(&publish.gameObject(), "publishText", {0, 0}, {58, 16}, 10, text);
+        // Wide enough for the longest state name in either language.
+        self.publishText = &label(&publish.gameObject(), "publishText", {0, 0}, {94, 16}, 9, text);
         auto star = UiBuilder::button(scene, &f, "favorButton", "★", {w / 2 - 22, -h / 2 + 20}, {34, 30},
                                       Color::white.withAlpha(0), kStar, 22);
         self.favorButton.button = &star.button;

@@ -44,6 +44,8 @@ using platform::Color;
 namespace {
 using PS = catalogue::AppStageCategoryPublishState;
 using Response = userdata::SaveManager::ResponseType;
+// The upload's answer when the player already has as many categories as the server keeps.
+constexpr const char* kTooManyCategories = "QZ0429";
 
 void usable(const ButtonHook& b, const platform::Ref<platform::Label>& text, bool on) {
     if (platform::Button* button = b.button.get()) button->interactable = on;
@@ -275,13 +277,15 @@ platform::Task AppStageDetailPrefab::uploadTask() {
     const auto& [self, p, c, u, server, vm] = scope;
     if (!c || !u) co_return;
     Response response = Response::NG;
+    std::string code;
     const PS* remembered = c->publishState;
     // The line sent carries the state the category has once it is published.
     c->publishState = &PS::UPLOADED;
     auto cw = std::dynamic_pointer_cast<catalogue::CwStageCategory>(c);
     if (server && cw) {
         const userdata::CwCategoryUpload upload(*cw);
-        platform::Task send = server->uploadCategory([&response](Response r) { response = r; }, *u, upload);
+        platform::Task send = server->uploadCategory([&response](Response r) { response = r; }, *u, upload,
+                                                     [&code](const std::string& r) { code = r; });
         co_await send;
     } else if (!cw) {
         platform::Log::error("uploadTask: not a crossword category, " + c->categoryKey + " is not sent");
@@ -290,10 +294,14 @@ platform::Task AppStageDetailPrefab::uploadTask() {
         if (vm) vm->remoteAndLocalSaveCount += 1;
     } else {
         c->publishState = remembered;
+        // The server's limit of categories per player is no network fault.
         if (vm)
             vm->openNetworkNgDialog(
-                local("アップロードできませんでした。<br>ネットワーク状況をご確認ください。",
-                      "Failed to upload. <br> Please check the networking state"));
+                code == kTooManyCategories
+                    ? local("作成できる問題集の数の上限に達しました",
+                            "You have reached the limit of categories.")
+                    : local("アップロードできませんでした。<br>ネットワーク状況をご確認ください。",
+                            "Failed to upload. <br> Please check the networking state"));
     }
     if (self) self->pageUpdate();
     if (vm) vm->pageUpdateCount += 1;

@@ -318,7 +318,8 @@ Task SaveManager::getLineCountFiles(std::function<void(std::vector<int>)> callba
 }
 
 Task SaveManager::uploadCategory(std::function<void(ResponseType)> callback, User& user,
-                                 const CategoryUpload& category) {
+                                 const CategoryUpload& category,
+                                 std::function<void(const std::string&)> onReply) {
     std::string id = user.identity.userId;
     std::string pw = SaveManagers::toAccessPassEncrypted(user.identity.accessPassBaseLong());
     PostMap post = fields({{"id", id},
@@ -332,6 +333,7 @@ Task SaveManager::uploadCategory(std::function<void(ResponseType)> callback, Use
     platform::Task request =
         HttpPost(uploadCategoryUrl, std::move(post), [&](std::string r) { reply = std::move(r); });
     co_await request;
+    if (onReply) onReply(reply);
     if (callback) callback(reply == "QZ0000" ? ResponseType::OK : ResponseType::NG);
 }
 

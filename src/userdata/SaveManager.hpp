@@ -107,8 +107,10 @@ public:
     platform::Task putLineToFile(std::function<void(ResponseType)> callback, User& user, std::string filePath,
                                  std::string putText, bool duplCheck);
     platform::Task getLineCountFiles(std::function<void(std::vector<int>)> callback, std::string filePath);
+    // reply, when given, also hears the server's code ("" when there was no reply).
     platform::Task uploadCategory(std::function<void(ResponseType)> callback, User& user,
-                                  const CategoryUpload& category);
+                                  const CategoryUpload& category,
+                                  std::function<void(const std::string&)> reply = {});
 
     // ---- other calls
     // Posts the user's id and access pass with the code; callback gets the reply.
