@@ -751,5 +751,44 @@ TEST_F(StageCreatePageTest, EveryPartFitsAndSpeaksTheLocaleInBothLanguages) {
     }
 }
 
+TEST_F(StageCreatePageTest, TheEditorsInputsAndButtonsHaveNamesOfTheirOwnForScripts) {
+    showPage(&VPT::APP_STAGE_CREATE);
+    std::multiset<std::string> names;
+    std::vector<GameObject*> todo{&root()};
+    while (!todo.empty()) {
+        GameObject* g = todo.back();
+        todo.pop_back();
+        // Cards and menu rows repeat by design; the stage select is its own dialog.
+        if (g->name() == "itemListScalerGo" || g->name() == "stageSelectDialog") continue;
+        if (g->getComponent<platform::Button>() || g->getComponent<platform::InputField>())
+            names.insert(g->name());
+        for (size_t k = 0; k < g->childCount(); ++k) todo.push_back(&g->child(k));
+    }
+    for (const char* name : {"Tab_DOWNLOAD",
+                             "Tab_CREATE",
+                             "SearchWordInput",
+                             "SearchButton",
+                             "CreateNewButton",
+                             "BackButton",
+                             "WordsInput",
+                             "AddWordsInput",
+                             "CategoryNameInput",
+                             "CategoryNameScriptToggle",
+                             "GenreSelectButton",
+                             "CategoryKeyInput",
+                             "QNumInput",
+                             "AddQNumInput",
+                             "EasyButton",
+                             "NormalButton",
+                             "HardButton",
+                             "CreateExecButton",
+                             "CreateCloseButton",
+                             "ToolCloseButton",
+                             "GenreMenuCloseButton",
+                             "OwnMenuCloseButton"})
+        EXPECT_EQ(names.count(name), 1u) << name;
+    for (const auto& n : names) EXPECT_EQ(names.count(n), 1u) << n;
+}
+
 }  // namespace
 }  // namespace builtapp
