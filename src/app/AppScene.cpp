@@ -45,6 +45,8 @@
 #include "social/NetworkNgDialog.hpp"
 #include "social/NewsDialog.hpp"
 #include "social/ProfilePage.hpp"
+#include "stages/AppAvatarSelectDialog.hpp"
+#include "stages/AppAvatarUnitPrefab.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageCategoryListPage.hpp"
 #include "stages/AppStageCreatePage.hpp"
@@ -327,6 +329,11 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
         });
     GameObject& profilePopup = profile.object;
     pv.profileDialog = &profilePopup.addComponent<social::ProfilePage>();
+    DialogFrame avatars =
+        dialogFrame(scene, &dialogs, "avatarSelectDialog", Lstrings::en("アバターの選択", "Choose an Avatar"),
+                    stages::AppAvatarSelectDialog::kPanelSize);
+    pv.avatarSelectDialog =
+        &stages::AppAvatarSelectDialog::install(scene, avatars.object, avatars.panel, &qod);
     for (size_t i = 0; i < dialogs.childCount(); ++i) dialogs.child(i).addComponent<RaiseOnOpen>();
 
     // The persistent overlays, lowest first; the network-error dialog is on top
@@ -468,6 +475,7 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
         scene, &templates, catalogue::CategoryViewType::ICON_LIST);
     prefabs.selectOneMenuUnitPrefab = &stages::SelectOneMenuUnitPrefab::buildTemplate(scene, &templates);
     prefabs.appStageIconPrefab = &stages::AppStageIconPrefab::buildTemplate(scene, &templates);
+    prefabs.appAvatarUnitPrefab = &stages::AppAvatarUnitPrefab::buildTemplate(scene, &templates, &qod);
 
     // The pages built so far.
     LogoPage::install(scene, *vm.logo);

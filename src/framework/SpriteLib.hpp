@@ -16,9 +16,19 @@ public:
     std::shared_ptr<platform::Sprite> frameNormalBlue, frameNotClear;
     // Stands in for a category picture that is missing or failed to load.
     std::shared_ptr<platform::Sprite> noImage;
+    // The avatars' pictures, in the roster's order.
+    std::shared_ptr<platform::Sprite> avatarDefault, avatarElemFire, avatarElemWater, avatarElemNature,
+        avatarElemThunder, avatarElemWind, avatarElemShine, avatarElemDark, avatarKimbo, avatarOvixGorvin,
+        avatarOvixMireth, avatarOvixQuill, avatarOvixSelka, avatarOvixDrusk, avatarOvixPelmyr,
+        avatarOvixBrann, avatarOvixOskel, avatarOvixZumbra, avatarOvixWenla, avatarOvixHesk, avatarOvixHeskia,
+        avatarKimboR, avatarOvixGorvinR, avatarOvixMirethR, avatarOvixQuillR, avatarOvixSelkaR,
+        avatarOvixDruskR, avatarOvixPelmyrR, avatarOvixBrannR, avatarOvixOskelR, avatarOvixZumbraR,
+        avatarOvixWenlaR, avatarOvixHeskR, avatarOvixHeskiaR;
 
     // Draws every frame that is not set, and the no-picture image, from plain
-    // shapes: a coloured border around a light face.
+    // shapes: a coloured border around a light face. Draws every avatar
+    // picture that is not set: a round badge with the element's symbol, or a
+    // face in a colour of its own; the "+" avatars wear a gold ring.
     void fillStandIns();
 };
 

@@ -43,6 +43,7 @@ void PersistentView::visitRefs(platform::RefVisitor& v) {
     v(preReviewWindow);
     v(netConnectingEffect);
     v(profileDialog);
+    v(avatarSelectDialog);
 }
 
 }  // namespace shell

@@ -6,6 +6,10 @@
 #include "platform/engine/Object.hpp"
 #include "shell/ProfileView.hpp"
 
+namespace stages {
+class AppAvatarSelectDialog;
+}
+
 namespace shell {
 
 class PersistentView : public platform::Component {
@@ -27,6 +31,8 @@ public:
     platform::Ref<platform::GameObject> netConnectingEffect;
     // The profile popup, set by the app.
     platform::InterfaceRef<ProfileView> profileDialog;
+    // The avatar chooser that the profile opens, set by the app.
+    platform::Ref<stages::AppAvatarSelectDialog> avatarSelectDialog;
 
 protected:
     void visitRefs(platform::RefVisitor& v) override;

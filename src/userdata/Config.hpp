@@ -8,6 +8,8 @@
 
 namespace userdata {
 
+class AppAvatar;
+
 class Config : public framework::JsonRecord {
 public:
     float bgmVolume = 3;
@@ -20,13 +22,17 @@ public:
     framework::OptText fightControllerTypeForSave;
     bool showVirtualButton = false;
     bool tutorialOpened = false;
-    // The name of the chosen avatar.
+    // The name of the chosen avatar, as stored; read and written through avatar().
     framework::OptText avatarString;
 
     // The comment in the current locale at construction.
     Config();
     // True when the frame-rate setting is off 30.
     bool fpsAdjON() const { return targetFps < 29 || targetFps > 31; }
+    // The chosen avatar; DEFAULT for a name that matches none.
+    const AppAvatar* avatar() const;
+    // Keeps the avatar's name; an avatar of the server's lines has none.
+    void setAvatar(const AppAvatar& avatar);
 
     void fields(framework::JsonIO& io) override {
         io("bgmVolume", bgmVolume);

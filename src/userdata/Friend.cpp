@@ -1,5 +1,6 @@
 #include "userdata/Friend.hpp"
 
+#include "userdata/AppAvatar.hpp"
 #include "userdata/User.hpp"
 
 namespace userdata {
@@ -15,6 +16,11 @@ Friend::Friend(const User& user)
       publishedCategoryNum(user.publishedCategoryNum()),
       lastLogin(user.history.lastLoginDateTime) {
     identity.systemId = -1;  // the install's number never leaves the device
+}
+
+const AppAvatar* Friend::avatar() const {
+    const AppAvatar* a = avatarString ? AppAvatar::valueOf(*avatarString) : nullptr;
+    return a ? a : &AppAvatar::DEFAULT;
 }
 
 }  // namespace userdata

@@ -10,6 +10,7 @@
 
 namespace userdata {
 
+class AppAvatar;
 class User;
 
 class Friend : public framework::JsonRecord {
@@ -29,6 +30,9 @@ public:
 
     Friend() = default;
     explicit Friend(const User& user);
+
+    // The user's avatar; DEFAULT for a name that matches none.
+    const AppAvatar* avatar() const;
 
     void fields(framework::JsonIO& io) override {
         io("avatarString", avatarString);

@@ -11,13 +11,14 @@
 #include "framework/EnumClassRules.hpp"
 #include "framework/LaunchType.hpp"
 #include "shell/VPT.hpp"
+#include "userdata/AppAvatar.hpp"
 #include "userdata/DayOfTheWeek.hpp"
 
 namespace {
 
 template <class T>
 class UpperEnumClass : public ::testing::Test {};
-using UpperEnumClasses = ::testing::Types<shell::VPT, userdata::DayOfTheWeek>;
+using UpperEnumClasses = ::testing::Types<shell::VPT, userdata::DayOfTheWeek, userdata::AppAvatar>;
 TYPED_TEST_SUITE(UpperEnumClass, UpperEnumClasses);
 
 TYPED_TEST(UpperEnumClass, OrdinalsAreListPositionsAndNamesFindTheirValue) {

@@ -1,5 +1,6 @@
 // A new player's first road walked in each language: logo, title, terms,
-// name, main menu with its Other and News dialogs, category list with its
+// name, main menu with its Other and News dialogs and the avatar chooser
+// (which the profile opens), category list with its
 // genre menu, stage select, game page with its menu, and the clear. On every
 // stop each shown label is read: in English no interface text may hold
 // Japanese, and in Japanese none may be Latin letters alone (the English side
@@ -20,7 +21,10 @@
 #include "platform/ui/DataText.hpp"
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/Utf8.hpp"
+#include "shell/MainMenuPage.hpp"
+#include "shell/PersistentView.hpp"
 #include "shell/UserInitDialog.hpp"
+#include "stages/AppAvatarSelectDialog.hpp"
 #include "stages/AppStageCategoryListPage.hpp"
 #include "stages/CategoryDetailOpenable.hpp"
 #include "stages/SelectOneMenuPrefab.hpp"
@@ -143,6 +147,10 @@ protected:
         vm->news_dialog->setActive(false);
         vm->otherMenuDialog->setActive(false);
         driver.step();
+        pv->avatarSelectDialog->open(&component<shell::MainMenuPage>(vm->mainmenu));
+        expectShownTextsIn("avatars");
+        clickButton(pv->avatarSelectDialog->gameObject(), "CloseButton");
+        ASSERT_FALSE(pv->avatarSelectDialog->gameObject().activeSelf());
 
         clickButton(*vm->mainmenu, "StageButton");
         ASSERT_TRUE(stepUntil([&] { return vm->currentPage == &VPT::APP_STAGE_CATEGORY_SEL; }, 60));

@@ -2,7 +2,8 @@
 // Layout faults of a shown part of the UI: sibling parts whose drawn areas
 // overlap without one framing the other, labels outside their parent's
 // rectangle or too narrow for their text, and buttons closer than 8 units to
-// the edge of the panel they sit on. Only active objects count.
+// the edge of the panel they sit on. Only active objects count; what a mask
+// (a scroll list's viewport) hides is not drawn.
 
 #include <algorithm>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "platform/engine/GameObject.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
 
@@ -69,7 +71,15 @@ private:
         if (const auto* i = g.getComponent<platform::Image>(); i && drawn(*i)) add(box, worldRect(g));
         for (size_t k = 0; k < g.childCount(); ++k)
             if (Box c = drawnBox(g.child(k)); c.any) add(box, c.r);
+        if (box.any && g.getComponent<platform::RectMask>()) box = clipped(box, worldRect(g));
         return box;
+    }
+
+    static Box clipped(Box box, platform::Rect mask) {
+        const float x0 = std::max(box.r.x, mask.x), y0 = std::max(box.r.y, mask.y);
+        const float x1 = std::min(box.r.xMax(), mask.xMax()), y1 = std::min(box.r.yMax(), mask.yMax());
+        if (x1 <= x0 || y1 <= y0) return {};
+        return {true, {x0, y0, x1 - x0, y1 - y0}};
     }
 
     static bool contains(platform::Rect outer, platform::Rect inner, float slack = 0.5f) {

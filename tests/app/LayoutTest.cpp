@@ -1,6 +1,6 @@
 // Layouts that fit, in both languages: the stage select, the category list
-// and its genre menu, the game page and its menu, the main menu and the Other
-// dialog show no overlapping parts, no label outside its parent or too small
+// and its genre menu, the game page and its menu, the main menu, the Other
+// dialog and the avatar chooser show no overlapping parts, no label outside its parent or too small
 // for its text, and no button on a panel's edge. Also: the stage select stays
 // below the top bar, its cursor is drawn over the icons, and a dialog opened
 // from another comes above it, and one that opens during a fade is not dimmed.
@@ -16,6 +16,7 @@
 #include "shell/MainMenuPage.hpp"
 #include "shell/PersistentView.hpp"
 #include "shell/SelectableButton.hpp"
+#include "stages/AppAvatarSelectDialog.hpp"
 #include "stages/AppGamePage.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageCategoryListPage.hpp"
@@ -142,6 +143,13 @@ TEST_F(LayoutTest, PagesAndDialogsFitInBothLanguages) {
              t.driver.step();
              EXPECT_TRUE(t.find(*t.vm->otherMenuDialog, "ReserveReceiveButton")->activeSelf());
              return *t.vm->otherMenuDialog;
+         }},
+        {"avatar chooser",
+         [](LayoutTest& t) -> GameObject& {
+             t.showPage(&VPT::MAIN_MENU);
+             auto& menu = t.component<shell::MainMenuPage>(t.vm->mainmenu);
+             t.pv->avatarSelectDialog->open(&menu);
+             return t.pv->avatarSelectDialog->gameObject();
          }},
         {"other dialog",
          [](LayoutTest& t) -> GameObject& {
