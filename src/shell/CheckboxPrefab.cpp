@@ -57,7 +57,7 @@ CheckboxPrefab& CheckboxPrefab::build(platform::Scene& scene, platform::GameObje
         UiBuilder::panel(scene, &box.gameObject(), "noCheck", {0, 0}, {side * 0.5f, side * 0.5f},
                          Color::rgb8(222, 226, 234), side * 0.1f);
     empty.raycastTarget = false;
-    platform::Label& tick = UiBuilder::label(scene, &box.gameObject(), "check", "✔", {0, 0}, {side, side},
+    platform::Label& tick = UiBuilder::label(scene, &box.gameObject(), "check", "✓", {0, 0}, {side, side},
                                              side * 0.8f, Color::rgb8(40, 150, 90));
     tick.raycastTarget = false;
     tick.bold = true;
