@@ -45,9 +45,12 @@
 #include "social/NetworkNgDialog.hpp"
 #include "social/NewsDialog.hpp"
 #include "social/ProfilePage.hpp"
+#include "stages/AppResumeDataPrefab.hpp"
+#include "stages/AppResumeListPage.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageCategoryListPage.hpp"
 #include "stages/AppStageIconPrefab.hpp"
+#include "stages/AppStageSelect.hpp"
 #include "stages/SelectOneMenuUnitPrefab.hpp"
 #include "stages/crossword/CwGamePage.hpp"
 #include "userdata/AdminServiceManager.hpp"
@@ -467,6 +470,7 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
         scene, &templates, catalogue::CategoryViewType::ICON_LIST);
     prefabs.selectOneMenuUnitPrefab = &stages::SelectOneMenuUnitPrefab::buildTemplate(scene, &templates);
     prefabs.appStageIconPrefab = &stages::AppStageIconPrefab::buildTemplate(scene, &templates);
+    prefabs.appResumeDataPrefab = &stages::AppResumeDataPrefab::buildTemplate(scene, &templates);
 
     // The pages built so far.
     LogoPage::install(scene, *vm.logo);
@@ -476,9 +480,10 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
         mainMenu.profile = &card->addComponent<social::ProfilePage>();
     stages::CwGamePage::install(scene, *vm.hitAndBlow, &qod);
     stages::AppStageCategoryListPage::install(scene, *vm.clStageCategorySel, &qod);
-    for (auto field : {&ViewManager::clStageSel, &ViewManager::clStageCreate, &ViewManager::clResumeSel,
-                       &ViewManager::clRanking, &ViewManager::friendList, &ViewManager::profile,
-                       &ViewManager::extendSave, &ViewManager::extendSaveComplete})
+    stages::AppStageSelect::installPage(scene, *vm.clStageSel, &qod);
+    stages::AppResumeListPage::install(scene, *vm.clResumeSel, &qod);
+    for (auto field : {&ViewManager::clStageCreate, &ViewManager::clRanking, &ViewManager::friendList,
+                       &ViewManager::profile, &ViewManager::extendSave, &ViewManager::extendSaveComplete})
         shellButton(scene, (vm.*field).get(), "PlaceholderBackButton",
                     Lstrings::en("メインメニューへ", "To Main Menu"), {0, -60}, {260, 56}, &qod)
             .button.onClick.addListener([&vm] { vm.goMainMenu(); });
