@@ -47,10 +47,13 @@
 #include "social/ProfilePage.hpp"
 #include "stages/AppAvatarSelectDialog.hpp"
 #include "stages/AppAvatarUnitPrefab.hpp"
+#include "stages/AppResumeDataPrefab.hpp"
+#include "stages/AppResumeListPage.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageCategoryListPage.hpp"
 #include "stages/AppStageCreatePage.hpp"
 #include "stages/AppStageIconPrefab.hpp"
+#include "stages/AppStageSelect.hpp"
 #include "stages/SelectOneMenuUnitPrefab.hpp"
 #include "stages/crossword/CwGamePage.hpp"
 #include "userdata/AdminServiceManager.hpp"
@@ -476,6 +479,7 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
     prefabs.selectOneMenuUnitPrefab = &stages::SelectOneMenuUnitPrefab::buildTemplate(scene, &templates);
     prefabs.appStageIconPrefab = &stages::AppStageIconPrefab::buildTemplate(scene, &templates);
     prefabs.appAvatarUnitPrefab = &stages::AppAvatarUnitPrefab::buildTemplate(scene, &templates, &qod);
+    prefabs.appResumeDataPrefab = &stages::AppResumeDataPrefab::buildTemplate(scene, &templates);
 
     // The pages built so far.
     LogoPage::install(scene, *vm.logo);
@@ -486,9 +490,10 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
     stages::CwGamePage::install(scene, *vm.hitAndBlow, &qod);
     stages::AppStageCategoryListPage::install(scene, *vm.clStageCategorySel, &qod);
     stages::AppStageCreatePage::install(scene, *vm.clStageCreate, &qod);
-    for (auto field : {&ViewManager::clStageSel, &ViewManager::clResumeSel, &ViewManager::clRanking,
-                       &ViewManager::friendList, &ViewManager::profile, &ViewManager::extendSave,
-                       &ViewManager::extendSaveComplete})
+    stages::AppStageSelect::installPage(scene, *vm.clStageSel, &qod);
+    stages::AppResumeListPage::install(scene, *vm.clResumeSel, &qod);
+    for (auto field : {&ViewManager::clRanking, &ViewManager::friendList, &ViewManager::profile,
+                       &ViewManager::extendSave, &ViewManager::extendSaveComplete})
         shellButton(scene, (vm.*field).get(), "PlaceholderBackButton",
                     Lstrings::en("メインメニューへ", "To Main Menu"), {0, -60}, {260, 56}, &qod)
             .button.onClick.addListener([&vm] { vm.goMainMenu(); });

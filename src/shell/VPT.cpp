@@ -47,6 +47,9 @@ const VPT* VPT::toMainMenu(const ViewManager&) {
 const VPT* VPT::toExtendSave(const ViewManager&) {
     return &EXTEND_SAVE;
 }
+const VPT* VPT::toPreviousPage(const ViewManager&) {
+    return &PREVIOUS_PAGE;
+}
 const VPT* VPT::mainMenuBack(const ViewManager& vm) {
     auto user = vm.viewParam ? vm.viewParam->user() : nullptr;
     return user && user->tutorialEnded() ? &TITLE : nullptr;

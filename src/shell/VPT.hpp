@@ -116,6 +116,8 @@ private:
     static const VPT* givesNone(const ViewManager&);
     static const VPT* toMainMenu(const ViewManager&);
     static const VPT* toExtendSave(const ViewManager&);
+    // The page left last, from the history.
+    static const VPT* toPreviousPage(const ViewManager&);
     static const VPT* mainMenuBack(const ViewManager&);
     static SceneObjects logo(const ViewManager&);
     static SceneObjects loading(const ViewManager&);
@@ -150,8 +152,10 @@ VELMORA_VALUE(VPT, APP_STAGE_CATEGORY_SEL, "ステージカテゴリセレクト
               &VPT::categorySel, &BgmLibraryKey::MENU);
 VELMORA_VALUE(VPT, APP_STAGE_SEL, "ステージセレクト", "Hit and Blow", &HeaderType::HEADER_PAGENAME_HIDDEN,
               &FooterType::NONE_FOOTER, &VPT::givesNone, &VPT::stageSel, &BgmLibraryKey::MENU);
+// The saved-plays list goes back to the page that opened it, with the footer's back button.
 VELMORA_VALUE(VPT, APP_RESUME_SEL, "過去データ", "Hit and Blow", &HeaderType::HEADER_PAGENAME_HIDDEN,
-              &FooterType::NONE_FOOTER, &VPT::givesNone, &VPT::resumeSel, &BgmLibraryKey::MENU);
+              &FooterType::FOOTER_ONLY_BACKBUTTON, &VPT::toPreviousPage, &VPT::resumeSel,
+              &BgmLibraryKey::MENU);
 VELMORA_VALUE(VPT, APP_RANKING, "ランキング", "Hit and Blow", &HeaderType::HEADER_PAGENAME_HIDDEN,
               &FooterType::NONE_FOOTER, &VPT::givesNone, &VPT::ranking, &BgmLibraryKey::MENU);
 VELMORA_VALUE(VPT, LOADING_TO_FIGHT, "ロード中", "Loading", &HeaderType::NONE_HEADER,

@@ -144,6 +144,7 @@ public:
     void flagCheckAndGoAgreementOrMainMenu();
     void goMainMenuFromResult();
     void goRanking();
+    // Nothing: the saved-plays list is opened by goRecord.
     void goResumeList() {}
     void goConfig() { openConfigDialog(); }
 

@@ -219,7 +219,10 @@ void AppStageSelect::onBackButton() {
 }
 
 void AppStageSelect::onCloseButton() {
-    gameObject().setActive(false);
+    if (pageForm)
+        onBackButton();
+    else
+        gameObject().setActive(false);
 }
 
 void AppStageSelect::visitRefs(platform::RefVisitor& v) {
@@ -336,6 +339,15 @@ AppStageSelect& AppStageSelect::install(platform::Scene& scene, GameObject& pare
     self.onlyRecordable = &recordable;
 
     self.stageDetailPrefab = &CwStageDetailPrefab::build(scene, &panel, {272, -28}, {354, 392}, &f.object);
+    return self;
+}
+
+AppStageSelect& AppStageSelect::installPage(platform::Scene& scene, GameObject& page,
+                                            framework::QodSystem* qod) {
+    if (GameObject* p = page.findChild("Placeholder")) scene.destroy(*p);
+    AppStageSelect& self = install(scene, page, qod);
+    self.pageForm = true;
+    self.gameObject().setActive(true);
     return self;
 }
 

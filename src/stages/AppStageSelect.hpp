@@ -49,9 +49,15 @@ public:
     std::vector<std::vector<platform::Ref<AppStageIconPrefab>>> stageMatrixGo;
     std::shared_ptr<shell::SelectableButtonMatrix> stageImageButtonMatrix;
 
+    // Set on the page of its own; its close button then leaves the page.
+    bool pageForm = false;
+
     // Builds a switched-off dialog under parent.
     static AppStageSelect& install(platform::Scene& scene, platform::GameObject& parent,
                                    framework::QodSystem* qod);
+    // The same, shown whenever its page object is.
+    static AppStageSelect& installPage(platform::Scene& scene, platform::GameObject& page,
+                                       framework::QodSystem* qod);
 
     const shell::VPT* pageType() const override;
     void pageUpdate() override;

@@ -126,14 +126,17 @@ RankingDataForUser User::asRankingData() const {
 }
 
 void User::loadUserData() {
+    // This runs before the catalogue is loaded, and a stage may be missing from
+    // it for a while (a category not reloaded yet), so no record is dropped
+    // for its stage: the pages that list them look each stage up when they
+    // show it and pass over the ones they cannot find.
     auto& h = appHistory;
-    for (size_t i = 0; i < h.resumeDatasKeyForSave.size() && i < h.resumeDatasValueForSave.size(); ++i)
-        if (auto stage = catalogue::AppStages::toStage(h.resumeDatasKeyForSave[i]))
-            h.resumeDatas.set(stage->stageId, h.resumeDatasValueForSave[i]);
-    std::vector<ResumePtr> kept;
-    for (const auto& r : h.resumeSaveDatas)
-        if (r && r->appStage()) kept.push_back(r);
-    h.resumeSaveDatas = std::move(kept);
+    for (size_t i = 0; i < h.resumeDatasKeyForSave.size() && i < h.resumeDatasValueForSave.size(); ++i) {
+        const std::string& key = h.resumeDatasKeyForSave[i];
+        auto stage = catalogue::AppStages::toStage(key);
+        h.resumeDatas.set(stage ? stage->stageId : key, h.resumeDatasValueForSave[i]);
+    }
+    std::erase(h.resumeSaveDatas, nullptr);
 }
 
 void User::merge(framework::QodSystem* qod, const User& other) {

@@ -79,7 +79,7 @@ public:
     bool tutorialEnded() const;
     Friend asFriendData() const;
     RankingDataForUser asRankingData() const;
-    // Rebuilds the resume data after a load.
+    // Rebuilds the resume data after a load; records of stages not loaded are kept.
     void loadUserData();
     User& ggetUser() override { return *this; }
     void merge(framework::QodSystem* qod, const User& other);

@@ -1,7 +1,8 @@
 // A new player's first road walked in each language: logo, title, terms,
 // name, main menu with its Other and News dialogs and the avatar chooser
-// (which the profile opens), category list with its
-// genre menu, stage select, game page with its menu, and the clear. On every
+// (which the profile opens), category list with its genre menu, stage
+// select, game page with its menu, the clear, and the kept play in the
+// stage's saved plays with their confirm dialog. On every
 // stop each shown label is read: in English no interface text may hold
 // Japanese, and in Japanese none may be Latin letters alone (the English side
 // of a table row or of a text the code gives in both languages), but for the
@@ -185,6 +186,26 @@ protected:
         driver.run(100);
         ASSERT_TRUE(page->clearMenuGo->activeSelf());
         expectShownTextsIn("clear");
+
+        // The cleared play kept, and found again in the stage's saved plays.
+        clickButton(*page->clearMenuGo, "SaveButton");
+        clickButton(*page->clearMenuGo, "GoStageButton");
+        ASSERT_TRUE(stepUntil([&] { return vm->currentPage == &VPT::APP_STAGE_CATEGORY_SEL; }, 60));
+        driver.run(30);
+        // The interstitial ad the clear reserved plays to its end.
+        ASSERT_TRUE(stepUntil(
+            [&] {
+                GameObject* ad = scene.findByName("AdOverlay");
+                return !ad || !ad->activeInHierarchy();
+            },
+            900));
+        clickButton(*vm->clStageCategorySel, "showDataButton");
+        ASSERT_TRUE(stepUntil([&] { return vm->currentPage == &VPT::APP_RESUME_SEL; }, 60));
+        driver.run(30);
+        expectShownTextsIn("saved plays");
+        clickButton(*vm->clResumeSel, "AppResumeDataPrefab");
+        ASSERT_TRUE(find(*vm->clResumeSel, "confirmDialogGo")->activeSelf());
+        expectShownTextsIn("saved plays confirm");
     }
 
     bool english = false;

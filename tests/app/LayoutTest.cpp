@@ -11,6 +11,7 @@
 #include "app/LayoutChecks.hpp"
 #include "catalogue/AppSettings.hpp"
 #include "catalogue/TamvoksStages.hpp"
+#include "catalogue/crossword/CwResumeData.hpp"
 #include "catalogue/crossword/CwStageCategory.hpp"
 #include "framework/SpriteLib.hpp"
 #include "shell/MainMenuPage.hpp"
@@ -18,6 +19,7 @@
 #include "shell/SelectableButton.hpp"
 #include "stages/AppAvatarSelectDialog.hpp"
 #include "stages/AppGamePage.hpp"
+#include "stages/AppResumeListPage.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageCategoryListPage.hpp"
 #include "stages/AppStageDetailPrefab.hpp"
@@ -61,6 +63,20 @@ public:
         showPage(&VPT::APP_GAME);
         return *vm->hitAndBlow;
     }
+    // The saved-plays list of a cleared, a running and a retired play.
+    GameObject& openSavedPlays() {
+        auto records = std::make_shared<std::vector<std::shared_ptr<catalogue::AppResumeData>>>();
+        for (auto [ymd, retired] : {std::pair{"20260102030405", false}, {"", false}, {"", true}}) {
+            auto r = std::make_shared<catalogue::CwResumeData>();
+            r->clStageKey = category->stages->at(records->size())->stageId;
+            r->clearedYmd = ymd;
+            r->retired = retired;
+            records->push_back(r);
+        }
+        vp->resumeShowDatas = records;
+        showPage(&VPT::APP_RESUME_SEL);
+        return *vm->clResumeSel;
+    }
     std::shared_ptr<userdata::User> user;
     std::shared_ptr<catalogue::CwStageCategory> category;
 };
@@ -98,6 +114,21 @@ TEST_F(LayoutTest, PagesAndDialogsFitInBothLanguages) {
              t.list().genreSelectButton();
              t.driver.step();
              return t.list().genreSelectDialog->gameObject();
+         }},
+        {"saved plays", [](LayoutTest& t) -> GameObject& { return t.openSavedPlays(); }},
+        {"saved plays' confirm dialog",
+         [](LayoutTest& t) -> GameObject& {
+             t.openSavedPlays();
+             auto& page = t.component<stages::AppResumeListPage>(t.vm->clResumeSel);
+             t.vp->selectedResume = t.vp->resumeShowDatas->at(2);
+             page.onConfirm();
+             return *page.confirmDialogGo;
+         }},
+        {"saved plays, none",
+         [](LayoutTest& t) -> GameObject& {
+             t.vp->resumeShowDatas = nullptr;
+             t.showPage(&VPT::APP_RESUME_SEL);
+             return *t.vm->clResumeSel;
          }},
         {"game page", [](LayoutTest& t) -> GameObject& { return t.openGame(); }},
         {"game menu",

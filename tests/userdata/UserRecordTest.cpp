@@ -571,18 +571,20 @@ TEST_F(UserRecordTest, AnswerPointsSumTheClearedStagesThatAreFound) {
     EXPECT_TRUE(u.allClearedInCategory(*category("empty", {}))) << "no stages";
 }
 
-TEST_F(UserRecordTest, LoadingRebuildsResumeDataFromStagesInTheCatalogue) {
+TEST_F(UserRecordTest, LoadingRebuildsResumeDataAndKeepsRecordsOfStagesNotLoaded) {
+    // The record is read before the catalogue loads: a stage not there yet loses nothing.
     setCatalogue({category("k", {"k.1", "k.2"})});
     User u;
     u.appHistory.resumeDatasKeyForSave = {"k.1", "gone.1", "k.2"};
     u.appHistory.resumeDatasValueForSave = {resume("k.1", ""), resume("gone.1", ""), resume("k.2", "x")};
     u.appHistory.resumeSaveDatas = {resume("gone.1", ""), resume("k.2", "a"), nullptr, resume("k.1", "b")};
     u.loadUserData();
-    EXPECT_EQ(u.appHistory.resumeDatas.keys(), (std::vector<std::string>{"k.1", "k.2"}));
+    EXPECT_EQ(u.appHistory.resumeDatas.keys(), (std::vector<std::string>{"k.1", "gone.1", "k.2"}));
     EXPECT_EQ(u.appHistory.resumeDatas.get("k.2")->clearedYmd, "x");
-    ASSERT_EQ(u.appHistory.resumeSaveDatas.size(), 2u);
-    EXPECT_EQ(u.appHistory.resumeSaveDatas[0]->clearedYmd, "a");
-    EXPECT_EQ(u.appHistory.resumeSaveDatas[1]->clearedYmd, "b");
+    ASSERT_EQ(u.appHistory.resumeSaveDatas.size(), 3u) << "only the empty entry goes";
+    EXPECT_EQ(u.appHistory.resumeSaveDatas[0]->clStageKey, "gone.1");
+    EXPECT_EQ(u.appHistory.resumeSaveDatas[1]->clearedYmd, "a");
+    EXPECT_EQ(u.appHistory.resumeSaveDatas[2]->clearedYmd, "b");
 }
 
 }  // namespace
