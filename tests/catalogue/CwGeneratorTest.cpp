@@ -6,6 +6,7 @@
 
 #include "catalogue/CwGeneratorFixture.hpp"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -158,6 +159,57 @@ TEST_F(CwGeneratorTest, TheSameSeedMakesTheSameStages) {
     EXPECT_EQ(lines[0], lines[1]);
 }
 
+TEST_F(CwGeneratorTest, HowTheWorkFallsIntoFramesNeverChangesTheStages) {
+    const Strings words = AppSettings::builtInWords().get("official_country");
+    struct Case {
+        int sliceBudget;
+        Strings lines;
+        int frames = 0;
+    };
+    std::vector<Case> cases = {{CwAdminTool::kDefaultSliceBudget, {}}, {2000, {}}, {50, {}}};
+    for (auto& c : cases) {
+        auto category = categoryOf(words);
+        tool->random.seed(9);
+        tool->sliceBudget = c.sliceBudget;
+        ASSERT_TRUE(generate(category, 5));
+        c.frames = frames;
+        for (const auto& s : *category->stages) c.lines.push_back(s->toEscapedLineString());
+    }
+    for (size_t i = 1; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].sliceBudget);
+        EXPECT_EQ(cases[i].lines, cases[0].lines);
+        EXPECT_GT(cases[i].frames, cases[i - 1].frames) << "a smaller slice takes more frames";
+    }
+}
+
+TEST_F(CwGeneratorTest, AFrameHoldsManyLaidWordsAndTheWidgetShowsTheLatestStepOfEachFrame) {
+    // Counts what the generator shows, frame by frame.
+    struct Counter : platform::Component, CwFieldView {
+        int steps = 0, wordsShown = 0;
+        void bind(shell::VelmoraPage*, std::shared_ptr<CwField>) override {
+            ++steps;
+            ++wordsShown;
+        }
+        void selectCell(int, int) override { ++steps; }
+        void setShown(bool) override {}
+    };
+    auto& widget = scene.createObject("grid").addComponent<Counter>();
+    tool->cwFieldPrefab = &widget;
+    tool->openMode = true;
+    auto category = categoryOf(AppSettings::builtInWords().get("official_country"));
+    platform::TaskHandle h = tool->startTask(tool->createQ(category, 10, &AppCategoryLevelType::NORMAL));
+    int runFrames = 0, framesShowingNothing = 0;
+    for (; h.running() && runFrames < 100000; ++runFrames) {
+        const int before = widget.steps;
+        driver.step();
+        if (h.running() && widget.steps == before) ++framesShowingNothing;
+    }
+    ASSERT_FALSE(h.running());
+    ASSERT_EQ(tool->lastRun().outcome, Outcome::Completed);
+    EXPECT_EQ(framesShowingNothing, 0) << "each frame of the run shows how far it has come";
+    EXPECT_LT(runFrames * 3, widget.wordsShown) << "no frame waits for the word it laid";
+}
+
 TEST_F(CwGeneratorTest, NewStagesAreNumberedAfterTheOnesTheCategoryHas) {
     auto category = categoryOf(AppSettings::builtInWords().get("official_country"));
     for (int i = 1; i <= 12; ++i) stagetest::addStage(category, T::format("{0:00}", i) + ",0:0:f:ア");
@@ -206,9 +258,12 @@ TEST_F(CwGeneratorTest, ACentreWordIsLaidDownTheMiddleColumn) {
 
 TEST_F(CwGeneratorTest, ACancelEndsTheRunWithinAFrameAndAddsNothing) {
     auto category = categoryOf(AppSettings::builtInWords().get("official_country"));
-    platform::Task task = tool->createQ(category, 50, &AppCategoryLevelType::EASY);
+    platform::Task task = tool->createQ(category, 100, &AppCategoryLevelType::EASY);
     platform::TaskHandle h = tool->startTask(std::move(task));
-    driver.run(30);
+    // Cancelled in the middle of the run: some grids accepted, most still to come.
+    auto accepted = [&] { return std::find(texts.begin(), texts.end(), "作成済 3 / 100") != texts.end(); };
+    for (int i = 0; h.running() && !accepted() && i < 100000; ++i) driver.step();
+    ASSERT_TRUE(accepted());
     ASSERT_TRUE(h.running());
     const size_t textsBefore = texts.size();
     tool->cancel();

@@ -21,7 +21,20 @@ namespace T = framework::Tamvoks;
 
 namespace {
 
-enum class Flow { Continue, Yield };
+// What each step costs, in work units: one unit is the time of one word
+// tried against one line's patterns. Measured against that, so a slice's
+// time follows its units whatever the run is doing.
+// Starting a grid (plus one a word): the words' marks are cleared.
+constexpr int kGridStartCost = 100;
+// Choosing a cell (plus two a cell): the grid's runs and the line's patterns.
+constexpr int kCellChoiceCost = 64;
+// Finding the fitting place of the chosen word and laying it.
+constexpr int kPlaceCost = 8;
+// Reading a stage back from its line.
+constexpr int kStageCost = 3500;
+// The grid widget rebinding its cells, and selecting one.
+constexpr int kBindCost = 2200;
+constexpr int kSelectCost = 180;
 
 // The length of each cell's row run and column run, from one look at the grid.
 std::vector<std::pair<int, int>> runLengths(const CwWordFrameList& cells) {
@@ -72,6 +85,7 @@ struct CwAdminTool::Run {
     int qnum = 0;
     const AppCategoryLevelType* level = nullptr;
     Phase phase = Phase::StartGrid;
+    // Work units left in this frame's slice.
     int budget = 0;
     std::vector<CwGrid> accepted;
     int rejectedInARow = 0;
@@ -101,6 +115,11 @@ struct CwAdminTool::Run {
 int CwAdminTool::maxGridsPerRun(int qnum) const {
     const long long bound = static_cast<long long>(std::max(qnum, 0)) * gridsPerStage;
     return static_cast<int>(std::clamp<long long>(bound, gridsPerRunMin, INT_MAX));
+}
+
+void CwAdminTool::show(Run& run) {
+    cwFieldPrefab->bind(page.get(), run.field);
+    run.budget -= kBindCost;
 }
 
 void CwAdminTool::progress(const std::string& text) const {
@@ -214,16 +233,15 @@ bool CwAdminTool::step(Run& run) {
             endWithoutAdding(run, Outcome::Cancelled, "cancelled");
             return true;
         }
-        Flow flow = Flow::Continue;
         switch (run.phase) {
             case Run::Phase::StartGrid:
                 startGrid(run);
                 break;
             case Run::Phase::ChooseCell:
-                flow = chooseCell(run) ? Flow::Yield : Flow::Continue;
+                chooseCell(run);
                 break;
             case Run::Phase::Scan:
-                flow = scanCandidates(run) ? Flow::Yield : Flow::Continue;
+                scanCandidates(run);
                 break;
             case Run::Phase::Open:
                 openAndAccept(run);
@@ -234,7 +252,7 @@ bool CwAdminTool::step(Run& run) {
         }
         // Every way out of the run leaves its outcome in the report.
         if (report_.outcome != Outcome::NotRun) return true;
-        if (flow == Flow::Yield || run.budget <= 0) return false;
+        if (run.budget <= 0) return false;
     }
 }
 
@@ -252,7 +270,7 @@ void CwAdminTool::startGrid(Run& run) {
     run.cells = std::make_shared<CwWordFrameList>();
     alreadyExistsGoalWords.clear();
     for (auto& w : words_) w.inGrid = false;
-    run.budget -= static_cast<int>(words_.size() / 4) + 1;
+    run.budget -= kGridStartCost + static_cast<int>(words_.size());
     if (!phase1_putCenterWord(run.cells, false)) {
         run.shortfall = Outcome::WordsRanOut;
         run.phase = Run::Phase::Finish;
@@ -263,38 +281,35 @@ void CwAdminTool::startGrid(Run& run) {
                     ? std::make_shared<CwField>(platform::InterfaceRef<CwFieldPage>::of(page.object()),
                                                 run.category, run.cells, std::vector<CwWordFrameForSave>{})
                     : nullptr;
-    if (openMode && cwFieldPrefab) cwFieldPrefab->bind(page.get(), run.field);
+    if (openMode && cwFieldPrefab) show(run);
     run.misses = 0;
     run.attempts = 0;
     run.phase = Run::Phase::ChooseCell;
 }
 
-// True when the frame should end here.
-bool CwAdminTool::chooseCell(Run& run) {
+void CwAdminTool::chooseCell(Run& run) {
     if (run.misses > kMaxMissesInARow || run.attempts >= maxAttemptsPerGrid) {
         run.phase = Run::Phase::Open;
-        return false;
+        return;
     }
     auto cell = phase2_selectSelectableWord(run.cells);
-    run.budget -= static_cast<int>(run.cells->size() / 4) + 1;
+    run.budget -= kCellChoiceCost + 2 * static_cast<int>(run.cells->size());
     if (!cell) {
         endWithoutAdding(run, Outcome::NoSelectableCell, "a grid had no cell that could take a word");
-        return true;
+        return;
     }
     ++run.attempts;
     run.horizontal = cell->horizontalFree();
     run.line = run.horizontal ? cell->y : cell->x;
     run.patterns = CwExtentions::linePatterns(*run.cells, run.horizontal, run.line);
-    run.budget -= 8;
     run.scanIndex = 0;
     run.fewestUses = INT_MAX;
     run.candidates.clear();
     run.phase = Run::Phase::Scan;
     if (openMode && cwFieldPrefab) {
         cwFieldPrefab->selectCell(cell->x, cell->y);
-        return true;
+        run.budget -= kSelectCost;
     }
-    return false;
 }
 
 bool CwAdminTool::wordFits(const Run& run, const Word& word) const {
@@ -303,10 +318,9 @@ bool CwAdminTool::wordFits(const Run& run, const Word& word) const {
     return false;
 }
 
-// True when the frame should end here.
-bool CwAdminTool::scanCandidates(Run& run) {
+void CwAdminTool::scanCandidates(Run& run) {
     while (run.scanIndex < words_.size()) {
-        if (run.budget <= 0) return true;
+        if (run.budget <= 0) return;
         --run.budget;
         const size_t i = run.scanIndex++;
         const Word& w = words_[i];
@@ -322,15 +336,15 @@ bool CwAdminTool::scanCandidates(Run& run) {
     run.phase = Run::Phase::ChooseCell;
     if (run.candidates.empty()) {
         ++run.misses;
-        return false;
+        return;
     }
     Word& pick = words_[run.candidates[random.range(0, static_cast<int>(run.candidates.size()))]];
     const int start = CwExtentions::adjustIndex(*run.cells, pick.normalised, run.horizontal, run.line);
-    run.budget -= 8;
+    run.budget -= kPlaceCost;
     if (start < 0) {
         // A word that matched but fits nowhere is a miss, not the end of the run.
         ++run.misses;
-        return false;
+        return;
     }
     if (run.horizontal)
         CwExtentions::horizontalNew(run.cells, pick.text, start, run.line);
@@ -338,9 +352,8 @@ bool CwAdminTool::scanCandidates(Run& run) {
         CwExtentions::verticalNew(run.cells, pick.text, run.line, start);
     alreadyExistsGoalWords.push_back(pick.text);
     pick.inGrid = true;
-    if (openMode && cwFieldPrefab) cwFieldPrefab->bind(page.get(), run.field);
+    if (openMode && cwFieldPrefab) show(run);
     run.misses = 0;
-    return true;
 }
 
 void CwAdminTool::openAndAccept(Run& run) {
@@ -366,9 +379,13 @@ void CwAdminTool::openAndAccept(Run& run) {
         ++passes;
     } while (CwExtentions::openRate(cells) < run.level->openRateMin && passes < kMaxPasses);
 
-    if (cwFieldPrefab) cwFieldPrefab->bind(page.get(), run.field);
-    // The check searches the category's whole word text once per word of the grid.
-    run.budget -= static_cast<int>(cells.size() + words_.size() / 4);
+    if (cwFieldPrefab) show(run);
+    // Each pass draws for every cell; the check searches the category's whole
+    // word text once per word of the grid.
+    const long long checkCost = static_cast<long long>(passes) * static_cast<long long>(cells.size()) +
+                                5LL * static_cast<long long>(alreadyExistsGoalWords.size()) *
+                                    static_cast<long long>(words_.size()) / 2;
+    run.budget -= static_cast<int>(std::min<long long>(checkCost, INT_MAX / 2));
     if (CwExtentions::wordFrameGroupNum(cells) > 2 &&
         CwExtentions::wordExistsCheck(cells, run.category.get())) {
         const std::string& centre = alreadyExistsGoalWords.front();
@@ -402,9 +419,7 @@ void CwAdminTool::finish(Run& run) {
         if (!category->stages) category->stages = std::make_shared<AppStageList>();
         run.firstNumber = category->stages->size() + 1;
     }
-    // Reading a stage back costs about as much as trying a thousand words, so
-    // a long run's stages are made over several frames.
-    constexpr int kStageCost = 1000;
+    // A long run's stages are made over several frames.
     while (run.made.size() < run.ordered.size()) {
         if (run.budget <= 0) return;
         run.budget -= kStageCost;

@@ -5,9 +5,14 @@
 // every run is a word of the category are accepted, and at the end of the
 // run they are appended to the category as new stages, the most open first.
 //
-// A run is sliced across frames: each frame does at most `sliceBudget` units
-// of work (one unit is about one word tried against one line), and the run
-// also waits a frame after every word it lays. It is bounded: at most
+// A run is sliced across frames: each frame fills its slice with up to
+// `sliceBudget` units of work (one unit is about one word tried against one
+// line; showing a step on the grid widget is counted too), tuned so a slice
+// costs about 4 ms. The budget counts work, never time, so a seed makes the
+// same stages on any machine, however the frames fall. The grid widget, when
+// there is one, shows each finished grid (and in open mode each chosen cell
+// and laid word) as it happens, so at the end of each slice it shows how far
+// the run has come. It is bounded: at most
 // `maxAttemptsPerGrid` tries of a word per grid, and at most
 // `maxGridsPerRun(qnum)` grids or `maxRejectedGridsInARow` rejected grids in
 // a row per run, so word lists that never make an acceptable grid end with
@@ -73,7 +78,7 @@ public:
     };
 
     static constexpr int kMaxMissesInARow = 150;
-    static constexpr int kDefaultSliceBudget = 16000;
+    static constexpr int kDefaultSliceBudget = 300000;
 
     platform::Ref<framework::QodSystem> QOD;
     // The category's words for the current run.
@@ -97,6 +102,7 @@ public:
 
     // Seed it to replay a run.
     platform::Random random;
+    // Work units of one frame's slice; the default costs about 4 ms here.
     int sliceBudget = kDefaultSliceBudget;
     int maxAttemptsPerGrid = 2000;
     // Grids a run may build for each stage asked for, and in any case.
@@ -139,12 +145,14 @@ private:
     // Moves the run along by at most one slice; true when it has ended.
     bool step(Run& run);
     void startGrid(Run& run);
-    bool chooseCell(Run& run);
-    bool scanCandidates(Run& run);
+    void chooseCell(Run& run);
+    void scanCandidates(Run& run);
     void openAndAccept(Run& run);
     void finish(Run& run);
     void endWithoutAdding(Run& run, Outcome outcome, const std::string& reason);
     void progress(const std::string& text) const;
+    // Binds the grid widget to the grid being built.
+    void show(Run& run);
     // The line pattern test and fit of one word against the chosen cell's line.
     bool wordFits(const Run& run, const Word& word) const;
 

@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Shapes.hpp"
 #include "platform/ui/Utf8.hpp"
@@ -140,12 +141,46 @@ void InputField::refreshLabels() {
         bool plain = text_.find('<') != std::string::npos || pre.find('<') != std::string::npos;
         l->richText = !plain;
         std::string shown = plain || pre.empty() ? text_ + pre : text_ + "<u>" + pre + "</u>";
+        if (multiLine) {
+            // A long word list must not spill over the page around the field.
+            if (!gameObject().getComponent<RectMask>()) gameObject().addComponent<RectMask>();
+            if (focused_) shown = linesToCaret(*l, shown, !plain && !pre.empty());
+        }
         if (l->text() != shown) l->setText(shown);
     }
     if (auto* p = placeholder.get()) {
         bool show = text_.empty() && pre.empty();
         if (p->gameObject().activeSelf() != show) p->gameObject().setActive(show);
     }
+}
+
+std::string InputField::linesToCaret(Label& l, const std::string& shown, bool underlinedPreedit) {
+    const Rect r = l.gameObject().transform().rect();
+    const Vec2 size{r.w, r.h};
+    if (shown == windowSource_ && size.x == windowSize_.x && size.y == windowSize_.y) return window_;
+    windowSource_ = shown;
+    windowSize_ = size;
+    window_ = shown;
+
+    // Laid out whole once, to find where the shown lines begin; lines after a
+    // line start wrap the same whether or not the text before it is there.
+    l.setText(shown);
+    const TextLayout& L = l.layout();
+    if (L.lines.empty() || L.contentHeight <= r.h + 0.01f) return window_;
+    const size_t caretLine = L.lines.size() - 1;
+    const float bottom = L.lineTop[caretLine] + L.lineHeight[caretLine];
+    size_t first = caretLine;
+    while (first > 0 && bottom - L.lineTop[first - 1] <= r.h + 0.01f) --first;
+
+    const std::u32string source = utf8ToU32(shown);
+    const size_t begin = L.lines[first].begin;
+    const size_t from = begin < L.chars.size() ? L.chars[begin].source : source.size();
+    if (from == 0) return window_;
+    window_ = u32ToUtf8(std::u32string_view(source).substr(std::min(from, source.size())));
+    // A cut inside the underlined preedit keeps it underlined.
+    const size_t preeditAt = utf8ToU32(text_).size() + 3;  // past "<u>"
+    if (underlinedPreedit && from >= preeditAt) window_ = "<u>" + window_;
+    return window_;
 }
 
 void InputField::draw(DrawContext& ctx, const Affine& m) {

@@ -4,6 +4,12 @@
 // syllable (or the IME's composition) underlined after the text. Return or
 // Escape ends the edit (Return starts a line in a multi-line field), as does
 // selecting something else; Tab moves to the next field.
+//
+// The caret stands at the end of the text. A one-line field drops the line
+// breaks of committed text; a multi-line field keeps them, clips its text to
+// its rectangle and, while it is edited and its text is taller than its label,
+// shows the lines that end at the caret (the lines before them are scrolled
+// out of view).
 
 #include <string>
 
@@ -73,11 +79,19 @@ private:
     void endEdit();
     void moveToNext();
     void refreshLabels();
+    // The part of shown (the text and the preedit as the label shows them)
+    // from the first line that still fits with the caret's line.
+    std::string linesToCaret(Label& label, const std::string& shown, bool underlinedPreedit);
 
     std::string text_;
     std::string composition_;
     RomajiConverter romaji_;
     bool focused_ = false;
+    // The last text laid out by linesToCaret, the label size it was laid out
+    // for, and what it gave.
+    std::string windowSource_;
+    Vec2 windowSize_{};
+    std::string window_;
 };
 
 }  // namespace platform
