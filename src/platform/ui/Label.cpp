@@ -139,6 +139,56 @@ Vec2 Label::endPosition() const {
     return {r.x + L.lineX[i] + L.lines[i].width, r.yMax() - L.blockTop - L.lineTop[i] - L.lineHeight[i]};
 }
 
+namespace {
+// The first character at or after a source position.
+size_t charAtSource(const TextLayout& L, size_t source) {
+    auto it = std::partition_point(L.chars.begin(), L.chars.end(),
+                                   [&](const StyledChar& c) { return c.source < source; });
+    return static_cast<size_t>(it - L.chars.begin());
+}
+}  // namespace
+
+size_t Label::caretLine(size_t source) const {
+    const TextLayout& L = layout();
+    const size_t k = charAtSource(L, source);
+    // Before a line's first character the caret starts that line; before a
+    // '\n', a space dropped at a wrap or past the end it ends the line before.
+    size_t line = 0;
+    for (size_t i = 0; i < L.lines.size() && L.lines[i].begin <= k; ++i) {
+        line = i;
+        if (k < L.lines[i].end) break;
+    }
+    return line;
+}
+
+Vec2 Label::caretPosition(size_t source) const {
+    const TextLayout& L = layout();
+    if (L.lines.empty()) return endPosition();
+    const size_t i = caretLine(source);
+    const size_t k = charAtSource(L, source);
+    const LineSpan& line = L.lines[i];
+    const float x = k >= line.begin && k < line.end ? L.charX[k] : line.width;
+    Rect r = gameObject().transform().rect();
+    return {r.x + L.lineX[i] + x, r.yMax() - L.blockTop - L.lineTop[i] - L.lineHeight[i]};
+}
+
+size_t Label::caretSourceAt(Vec2 local) const {
+    const TextLayout& L = layout();
+    const size_t end = utf8ToU32(text_).size();
+    if (L.visibleLines == 0) return end;
+    Rect r = gameObject().transform().rect();
+    const float down = r.yMax() - local.y - L.blockTop;
+    size_t i = 0;
+    while (i + 1 < L.visibleLines && down >= L.lineTop[i] + L.lineHeight[i]) ++i;
+    const LineSpan& line = L.lines[i];
+    const float x = local.x - r.x - L.lineX[i];
+    for (size_t c = line.begin; c < line.end; ++c) {
+        const float right = c + 1 < line.end ? L.charX[c + 1] : line.width;
+        if (x < (L.charX[c] + right) / 2) return L.chars[c].source;
+    }
+    return line.end < L.chars.size() ? L.chars[line.end].source : end;
+}
+
 void Label::draw(DrawContext& ctx, const Affine& m) {
     const TextLayout& L = layout();
     if (L.visibleLines == 0 || ctx.alpha <= 0 || color.a <= 0) return;

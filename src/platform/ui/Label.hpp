@@ -65,6 +65,14 @@ public:
     Vec2 preferredSize() const;
     // End of the last shown character, in local space (for a caret).
     Vec2 endPosition() const;
+    // A caret before the character at `source` (a code point of the text,
+    // markup counted): the line it stands on, and the bottom of its left edge
+    // in local space. Past the last character it stands at the end of the text.
+    size_t caretLine(size_t source) const;
+    Vec2 caretPosition(size_t source) const;
+    // The caret place nearest a local point among the shown lines, as the
+    // source position of the character after it (the text's length at its end).
+    size_t caretSourceAt(Vec2 local) const;
 
     void draw(DrawContext& ctx, const Affine& localToPixels) override;
 

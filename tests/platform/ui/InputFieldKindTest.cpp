@@ -181,7 +181,8 @@ TEST(InputField, KeysNoFieldUsesAreLeftToTheApp) {
         {"field: Escape ends the edit", true, Key::Escape, false},
         {"field: Return ends the edit", true, Key::Return, false},
         {"field: Backspace", true, Key::Backspace, false},
-        {"field: an arrow", true, Key::Left, true},
+        {"field: Left moves the caret", true, Key::Left, false},
+        {"one-line field: an arrow it does not use", true, Key::Up, true},
     };
     for (const Case& c : cases) {
         if (c.focused) h.tap(kFieldAt);
