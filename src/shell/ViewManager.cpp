@@ -288,8 +288,12 @@ SceneObject overlay(const platform::Ref<PersistentView>& pv, SceneObject Persist
 }
 }  // namespace
 
-void ViewManager::openNetworkNgDialog(const std::string& allertMessage) {
-    if (viewParam) viewParam->networkNgDialogMessage = allertMessage;
+void ViewManager::openNetworkNgDialog(const std::string& allertMessage,
+                                      std::optional<framework::Lstring> title) {
+    if (viewParam) {
+        viewParam->networkNgDialogMessage = allertMessage;
+        viewParam->networkNgDialogTitle = std::move(title);
+    }
     switchTo(overlay(persistentView, &PersistentView::networkNgDialog), true);
 }
 void ViewManager::closeNetworkNgDialog() {

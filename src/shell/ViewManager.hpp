@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stack>
 #include <string>
 #include <vector>
@@ -155,7 +156,9 @@ public:
     void localizeToggle();
 
     // ---- dialogs and overlays
-    void openNetworkNgDialog(const std::string& allertMessage);
+    // A title of its own shows a message that is no network fault in the same dialog.
+    void openNetworkNgDialog(const std::string& allertMessage,
+                             std::optional<framework::Lstring> title = std::nullopt);
     void closeNetworkNgDialog();
     void openMaintenanceDialog(const framework::Lstring& maintenanceMessage);
     void closeMaintenanceDialog();

@@ -75,6 +75,8 @@ public:
     const userdata::DayOfTheWeek* lotteryDayOfTheWeek = nullptr;
     std::optional<framework::Lstring> maintenanceMessage;
     std::optional<std::string> networkNgDialogMessage;
+    // The network-error dialog's title for its message; none for the network error's own.
+    std::optional<framework::Lstring> networkNgDialogTitle;
     bool newsDialogCloseAndGoLoginBonusFlag = false;
     framework::Map<std::string, int> rankingPageIndex;
     std::shared_ptr<std::vector<std::shared_ptr<catalogue::AppResumeData>>> resumeShowDatas;

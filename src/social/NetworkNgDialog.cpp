@@ -6,6 +6,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/UiBuilder.hpp"
+#include "shell/BilingualLabel.hpp"
 #include "shell/ShellWidgets.hpp"
 #include "shell/ViewParam.hpp"
 
@@ -15,6 +16,10 @@ NetworkNgDialog& NetworkNgDialog::install(platform::Scene& scene, platform::Game
                                           platform::GameObject& panel) {
     NetworkNgDialog& d = dialog.addComponent<NetworkNgDialog>();
     const platform::Vec2 size = panel.transform().size();
+    if (platform::GameObject* t = panel.findChild("Title")) {
+        d.title = t->getComponent<platform::Label>();
+        if (auto* b = t->getComponent<shell::BilingualLabel>()) d.defaultTitle = b->text;
+    }
     d.allertMessage = &platform::UiBuilder::label(scene, &panel, "Message", "", {0, 10}, {size.x - 60, 140},
                                                   22, shell::ShellStyle::text);
     framework::QodSystem* qod = scene.findComponentWithTag<framework::QodSystem>("QodSystem");
@@ -28,6 +33,13 @@ void NetworkNgDialog::refresh() {
     if (!allertMessage) return;
     const std::string text = viewParam ? viewParam->networkNgDialogMessage.value_or("") : "";
     if (allertMessage->text() != text) allertMessage->setText(text);
+    if (!title) return;
+    const framework::Lstring& wanted =
+        viewParam && viewParam->networkNgDialogTitle ? *viewParam->networkNgDialogTitle : defaultTitle;
+    if (auto* b = title->gameObject().getComponent<shell::BilingualLabel>(); b && !(b->text == wanted)) {
+        b->text = wanted;
+        b->apply();
+    }
 }
 
 void NetworkNgDialog::onClose() {
@@ -37,6 +49,7 @@ void NetworkNgDialog::onClose() {
 void NetworkNgDialog::visitRefs(platform::RefVisitor& v) {
     VelmoraPage::visitRefs(v);
     v(allertMessage);
+    v(title);
 }
 
 }  // namespace social

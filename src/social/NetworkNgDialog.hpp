@@ -1,8 +1,10 @@
 #pragma once
-// The network-error dialog: shows the message the view parameters hold, on
-// each redraw and every frame while it is open, so a new message shows at
-// once; its button closes it.
+// The network-error dialog: shows the message the view parameters hold, and
+// the title they give it (the frame's own when none), on each redraw and
+// every frame while it is open, so a new message shows at once; its button
+// closes it.
 
+#include "framework/Lstring.hpp"
 #include "platform/engine/Object.hpp"
 #include "shell/VelmoraPage.hpp"
 
@@ -17,6 +19,9 @@ namespace social {
 class NetworkNgDialog : public shell::VelmoraPage {
 public:
     platform::Ref<platform::Label> allertMessage;
+    platform::Ref<platform::Label> title;
+    // The frame's title: the network error's.
+    framework::Lstring defaultTitle;
 
     // Adds the dialog, its message label and its OK button to a dialog frame
     // (the backdrop object and its panel).

@@ -321,6 +321,10 @@ void AppStageCreatePage::onClickCreateNew() {
 }
 
 void AppStageCreatePage::onClickCreateUpd() {
+    // A run left going behind a redraw that hid the dialog must not empty the
+    // form now opened, nor its category open on the next close.
+    if (tool && tool->running()) tool->cancel();
+    closeToOpenDetailCategory = nullptr;
     const bool upd = updateCategory != nullptr;
     if (createDialogNewMode) createDialogNewMode->setActive(!upd);
     if (createDialogUpdMode) createDialogUpdMode->setActive(upd);
@@ -344,7 +348,10 @@ void AppStageCreatePage::onClickCreateUpd() {
         set(wordsInputText, f->ncWords.value_or(""));
         set(addWordsInputText, f->ncAddWords.value_or(""));
         set(categoryNameInput, f->ncCategoryName.value_or(""));
-        if (categoryGenreText) categoryGenreText->setText(f->ncCategoryGenre.value_or(""));
+        // A player who never picked one has no stored genre; the server takes none empty.
+        const std::string genre = f->ncCategoryGenre.value_or("");
+        if (categoryGenreText)
+            categoryGenreText->setText(genre.empty() ? std::string(CategoryRules::kOtherGenreJpn) : genre);
         set(categoryKeyInput, f->ncCategoryKey.value_or(""));
         set(qNumInput, f->ncCategoryQnum.value_or(""));
     }
@@ -474,7 +481,7 @@ bool AppStageCreatePage::onCreateExec() {
     Lstring wordsMessage;
     auto addWordsMessage = [&](const Lstring& m) {
         wordsMessage =
-            wordsMessage.ja().value_or("").empty() ? m : wordsMessage + Lstrings::en("<br>", "<br>") + m;
+            wordsMessage.ja().value_or("").empty() ? m : wordsMessage + Lstrings::en("\n", "\n") + m;
         ok = false;
     };
     if (!refused.empty()) {
@@ -491,10 +498,9 @@ bool AppStageCreatePage::onCreateExec() {
     if (!T::isInteger(count) || T::toInt(count) <= 9) addWordsMessage(msgTenWords());
     if (!wordsMessage.ja().value_or("").empty()) setWarn(wordsWordWarn.get(), wordsMessage, kRed);
 
-    // Name.
+    // Name: the server's rule, and not empty.
     const std::string name = categoryNameInput ? categoryNameInput->text() : "";
-    const auto nameUnits = CategoryRules::utf16Length(name).value_or(0);
-    if (nameUnits < 1 || nameUnits > CategoryRules::kMaxNameUnits) {
+    if (name.empty() || !CategoryRules::isCategoryName(name)) {
         if (categoryNameWarn) categoryNameWarn->color = kRed;
         ok = false;
     }
@@ -583,30 +589,40 @@ void AppStageCreatePage::showShortfall() {
 platform::Task AppStageCreatePage::createQtask(int qnum) {
     platform::Ref<AppStageCreatePage> self(this);
     if (toolGo) toolGo->setActive(true);
+    setWarn(createdCountLabel.get(), Lstrings::en("", ""),
+            createdCountLabel ? createdCountLabel->color : kWhite);
     setWarn(shortfallText.get(), Lstrings::en("", ""), shortfallText ? shortfallText->color : kWhite);
+    if (!tool) co_return;
+    // A cancelled run ends on its next frame; until then the generator takes no other.
+    if (tool->running()) {
+        setWarn(shortfallText.get(),
+                Lstrings::en("前の作成を止めています。もう一度お試しください。",
+                             "The previous run is still stopping. Please try again."),
+                shortfallText ? shortfallText->color : kWhite);
+        co_return;
+    }
     auto u = user();
     const std::string userId = u ? u->identity.userId : "";
-    const std::string words = wordsInputText ? wordsInputText->text() : "";
-    const std::string addWords = addWordsInputText ? addWordsInputText->text() : "";
-    const CleanWords w = cleanWords(words);
-    const CleanWords a = cleanWords(addWords, w.words);
     std::shared_ptr<catalogue::CwStageCategory> category = updateCategory;
     const bool upd = category != nullptr;
     if (!upd) {
+        // An update's words follow each edit already.
+        const CleanWords w = cleanWords(wordsInputText ? wordsInputText->text() : "");
+        const CleanWords a = cleanWords(addWordsInputText ? addWordsInputText->text() : "", w.words);
         category = std::make_shared<catalogue::CwStageCategory>(
             userId + "_" + (categoryKeyInput ? categoryKeyInput->text() : ""),
             categoryNameInput ? categoryNameInput->text() : "",
             categoryGenreText ? categoryGenreText->text() : "", 1, userId,
             &AppStageCategoryPublishState::LOCAL);
+        category->words = T::joining(w.words, ";");
+        category->addWords = T::joining(a.words, ";");
     }
-    category->words = T::joining(w.words, ";");
-    category->addWords = T::joining(a.words, ";");
-    if (!tool) co_return;
     platform::Task run = tool->createQ(category, qnum, level);
     co_await run;
-    if (!self) co_return;
+    // A cancelled run was closed or left for another form: the panel is no longer its own.
+    if (!self || !tool || tool->lastRun().outcome == catalogue::CwAdminTool::Outcome::Cancelled) co_return;
     showShortfall();
-    // A run that was cancelled or made nothing leaves the category and the form as they were.
+    // A run that made nothing leaves the category and the form as they were.
     if (tool->lastRun().added < 1) co_return;
     if (upd) {
         if (category->publishState == &AppStageCategoryPublishState::UPLOADED) {
@@ -681,7 +697,11 @@ platform::Task AppStageCreatePage::searchTask() {
         if (found) searchedCategories.push_back(found);
         downloadAreaUpdate();
     }
-    pageUpdate();
+    // The whole redraw hides the create dialog: not while it is open, with a run perhaps going in it.
+    if (createDialog && createDialog->activeSelf())
+        downloadAreaUpdate();
+    else
+        pageUpdate();
     const bool failed = !server || server->catMaster.empty();
     setWarn(searchedCategoryMessage.get(),
             failed ? Lstrings::en("検索失敗...ネットワークの状態をご確認ください",

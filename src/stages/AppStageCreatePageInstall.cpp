@@ -5,7 +5,6 @@
 
 #include "catalogue/AppCategoryLevelType.hpp"
 #include "catalogue/AppStageCreateTabType.hpp"
-#include "catalogue/CategoryRules.hpp"
 #include "catalogue/SortTypes.hpp"
 #include "catalogue/crossword/CwAdminTool.hpp"
 #include "framework/Lstring.hpp"
@@ -220,13 +219,14 @@ AppStageCreatePage& AppStageCreatePage::install(platform::Scene& scene, GameObje
         input(scene, &panel, "WordsInput", {-230, 44}, {420, 196},
               Lstrings::en("たんご（ひらがな・カタカナ）", "Words in kana"), platform::InputKind::Kana);
     words.field.multiLine = true;
-    words.field.characterLimit = static_cast<int>(catalogue::CategoryRules::kMaxWordListBytes);
     words.text.alignment = TextAnchor::UpperLeft;
     self.wordsInputText = &words.field;
     self.wordsWordWarn = &warnLabel(scene, &panel, "WordsWarn",
                                     Lstrings::en("10単語以上入力してください", "Enter ten words or more"),
                                     {-230, -80}, {420, 44});
     self.wordsWordWarn->color = Color{1, 0.73f, 0.65f, 1};
+    // It names refused words as typed: no markup, its lines split at "\n".
+    self.wordsWordWarn->richText = false;
     caption(scene, &panel, "AddWordsCaption",
             Lstrings::en("追加単語（正解にする単語）", "Extra words (also right)"), {-340, -116}, 200);
     shell::shellLabel(scene, &panel, "AddWordsNumCaption", Lstrings::en("単語数", "Count"), {-180, -116},
@@ -236,7 +236,6 @@ AppStageCreatePage& AppStageCreatePage::install(platform::Scene& scene, GameObje
     auto addWords = input(scene, &panel, "AddWordsInput", {-230, -174}, {420, 74},
                           Lstrings::en("なくてもよい", "Optional"), platform::InputKind::Kana);
     addWords.field.multiLine = true;
-    addWords.field.characterLimit = static_cast<int>(catalogue::CategoryRules::kMaxWordListBytes);
     addWords.text.alignment = TextAnchor::UpperLeft;
     self.addWordsInputText = &addWords.field;
 

@@ -294,14 +294,15 @@ platform::Task AppStageDetailPrefab::uploadTask() {
         if (vm) vm->remoteAndLocalSaveCount += 1;
     } else {
         c->publishState = remembered;
-        // The server's limit of categories per player is no network fault.
-        if (vm)
+        // The server's limit of categories per player is no network fault: it takes a title of its own.
+        if (vm && code == kTooManyCategories)
             vm->openNetworkNgDialog(
-                code == kTooManyCategories
-                    ? local("作成できる問題集の数の上限に達しました",
-                            "You have reached the limit of categories.")
-                    : local("アップロードできませんでした。<br>ネットワーク状況をご確認ください。",
-                            "Failed to upload. <br> Please check the networking state"));
+                local("作成できる問題集の数の上限に達しました", "You have reached the limit of categories."),
+                Lstrings::en("お知らせ", "Notice"));
+        else if (vm)
+            vm->openNetworkNgDialog(
+                local("アップロードできませんでした。<br>ネットワーク状況をご確認ください。",
+                      "Failed to upload. <br> Please check the networking state"));
     }
     if (self) self->pageUpdate();
     if (vm) vm->pageUpdateCount += 1;

@@ -20,7 +20,9 @@
 #include "framework/TamvoksText.hpp"
 #include "platform/ui/DataText.hpp"
 #include "platform/ui/InputField.hpp"
+#include "platform/ui/RichText.hpp"
 #include "platform/ui/Utf8.hpp"
+#include "social/NetworkNgDialog.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
 #include "stages/AppStageCreatePage.hpp"
 #include "stages/AppStageDetailPrefab.hpp"
@@ -181,11 +183,17 @@ TEST_F(StageCreatePageTest, TheFormChecksEveryFieldAndTheCountLast) {
          "「a,b」", ""},
         {"a word with a blank inside", with([&](Form& f) { f.addWords = "ぶ た"; }), false, true, false,
          false, false, "「ぶ た」", ""},
+        {"a word that reads as markup", with([&](Form& f) { f.addWords = "<b>;"; }), false, true, false,
+         false, false, "「<b>;」", ""},
         {"name of 0", with([](Form& f) { f.name = ""; }), false, false, true, false, false, "", ""},
         {"name of 16", with([](Form& f) { f.name = repeat("あ", 16); }), true, false, false, false, false, "",
          ""},
         {"name of 17", with([](Form& f) { f.name = repeat("あ", 17); }), false, false, true, false, false, "",
          ""},
+        {"name with a tab", with([](Form& f) { f.name = "どう\tぶつ"; }), false, false, true, false, false,
+         "", ""},
+        {"name with a comma", with([](Form& f) { f.name = "どう,ぶつ"; }), false, false, true, false, false,
+         "", ""},
         {"key of 0", with([](Form& f) { f.key = ""; }), false, false, false, true, false, "",
          "1〜10文字で入力して下さい"},
         {"key of 1", with([](Form& f) { f.key = "z"; }), true, false, false, false, false, "", ""},
@@ -208,33 +216,59 @@ TEST_F(StageCreatePageTest, TheFormChecksEveryFieldAndTheCountLast) {
          "1〜10文字で入力して下さい"},
     };
     ownCategory("mine", 1, &PS::LOCAL);
+    const size_t catalogueSize = AppStageCategory::stageCategories->size();
+    // A run shows its progress on the panel from its first grid on, however its frames fall.
+    bool runStarted = false;
+    auto shown = page().tool->createdCountText;
+    page().tool->createdCountText = [&runStarted, shown](const std::string& t) {
+        runStarted = true;
+        if (shown) shown(t);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         openNewForm();
         type(c.form);
+        runStarted = false;
         EXPECT_EQ(page().onCreateExec(), c.passes);
+        if (c.passes)
+            EXPECT_TRUE(stepUntil([&] { return runStarted; })) << "a form that passes starts a run";
+        else
+            driver.step();
+        EXPECT_EQ(runStarted, c.passes);
         EXPECT_EQ(red(page().wordsWordWarn.get()), c.wordsRed);
         EXPECT_EQ(red(page().categoryNameWarn.get()), c.nameRed);
         EXPECT_EQ(red(page().categoryKeyWarn.get()), c.keyRed);
         EXPECT_EQ(red(page().qnumInputWarn.get()), c.qnumRed);
-        if (!c.wordsWarnHas.empty())
-            EXPECT_NE(page().wordsWordWarn->text().find(c.wordsWarnHas), std::string::npos)
-                << page().wordsWordWarn->text();
+        if (!c.wordsWarnHas.empty()) {
+            const platform::Label& warn = *page().wordsWordWarn;
+            EXPECT_NE(warn.text().find(c.wordsWarnHas), std::string::npos) << warn.text();
+            // The words named show as typed, never as markup.
+            std::u32string drawn;
+            for (const auto& ch : platform::parseRichText(warn.text(), warn.color, warn.richText))
+                drawn += ch.ch;
+            EXPECT_NE(drawn.find(platform::utf8ToU32(c.wordsWarnHas)), std::u32string::npos) << warn.text();
+        }
         if (!c.keyWarn.empty()) EXPECT_EQ(page().categoryKeyWarn->text(), c.keyWarn);
         EXPECT_EQ(page().toolGo->activeSelf(), c.passes);
-        // Nothing typed is lost, and the stored form keeps it as typed.
+        // Nothing typed is lost; a form that fails keeps the stored form as typed (one that
+        // passes has a run, which empties it when it makes a stage).
         EXPECT_EQ(page().wordsInputText->text(), c.form.words);
-        EXPECT_EQ(form().ncWords.value_or(""), c.form.words);
-        EXPECT_EQ(form().ncCategoryKey.value_or(""), c.form.key);
         EXPECT_EQ(page().categoryNameInput->text(), c.form.name);
+        if (!c.passes) {
+            EXPECT_EQ(form().ncWords.value_or(""), c.form.words);
+            EXPECT_EQ(form().ncCategoryKey.value_or(""), c.form.key);
+        }
         if (c.passes) {
+            // Closing cancels the run, or opens what it made if it has ended already.
             tap("ToolCloseButton");
-            driver.step();
+            ASSERT_TRUE(stepUntil([&] { return !page().tool->running(); }));
+            page()._stageSelectDialog->onCloseButton();
+            // What a finished run made goes, so that the next case's key is free again.
+            AppStageCategory::stageCategories->resize(catalogueSize);
         }
         page().onClose();
         driver.step();
     }
-    EXPECT_EQ(AppStageCategory::stageCategories->size(), 2u) << "no check that passed was let run";
 }
 
 TEST_F(StageCreatePageTest, AnUpdateChecksTheTotalOfStages) {
@@ -256,20 +290,43 @@ TEST_F(StageCreatePageTest, AnUpdateChecksTheTotalOfStages) {
     }
 }
 
-TEST_F(StageCreatePageTest, AWordListOverTheServersSizeIsRefusedInTheForm) {
+TEST_F(StageCreatePageTest, AWordListOverTheServersSizeIsKeptWholeAndRefusedInTheForm) {
+    // 8000 words of eight kana: past 64 KiB as sent and past 65536 UTF-16 units as typed.
     std::vector<std::string> many;
     const std::u32string kana = U"あいうえおかきくけこさしすせそたちつてと";
     for (char32_t a : kana)
         for (char32_t b : kana)
-            for (char32_t c : kana) many.push_back(platform::u32ToUtf8(std::u32string{a, b, c, a}));
-    openNewForm();
-    Form f;
-    f.words = lines(many);
-    type(f);
+            for (char32_t c : kana)
+                many.push_back(platform::u32ToUtf8(std::u32string{a, b, c, a, b, c, a, b}));
+    const std::string typed = lines(many);
     ASSERT_GT(framework::Tamvoks::joining(many, ";").size(), catalogue::CategoryRules::kMaxWordListBytes);
-    EXPECT_FALSE(page().onCreateExec());
-    EXPECT_NE(page().wordsWordWarn->text().find("64KB"), std::string::npos);
-    EXPECT_EQ(page().wordsInputText->text(), f.words);
+    ASSERT_GT(catalogue::CategoryRules::utf16Length(typed).value_or(0), 65536u);
+    for (bool update : {false, true}) {
+        SCOPED_TRACE(update ? "update" : "new");
+        if (update) {
+            // Stored so by a category that came from elsewhere: the form shows it whole.
+            auto c = ownCategory("long", 1, &PS::LOCAL);
+            c->words = framework::Tamvoks::joining(many, ";");
+            openUpdate(c);
+            EXPECT_EQ(page().wordsInputText->text(), typed);
+            page().wordsInputText->setText(typed + "\nねこ");
+            EXPECT_EQ(c->words, framework::Tamvoks::joining(many, ";") + ";ねこ") << "an edit loses nothing";
+            page().addQnumInput->setText("1");
+        } else {
+            openNewForm();
+            Form f;
+            f.words = typed;
+            type(f);
+            EXPECT_EQ(form().ncWords.value_or(""), typed);
+        }
+        EXPECT_FALSE(page().onCreateExec());
+        EXPECT_NE(page().wordsWordWarn->text().find("単語リストが長すぎます（64KBまで）"), std::string::npos);
+        EXPECT_TRUE(red(page().wordsWordWarn.get()));
+        EXPECT_FALSE(page().toolGo->activeSelf());
+        EXPECT_EQ(page().wordsInputText->text().size(), typed.size() + (update ? 7 : 0));
+        page().onClose();
+        driver.step();
+    }
 }
 
 TEST_F(StageCreatePageTest, TabsShowTheirAreasAndOwnCardsOpenTheirMenu) {
@@ -431,10 +488,15 @@ TEST_F(StageCreatePageTest, TheStoredFormComesBackAfterARestart) {
 }
 
 TEST_F(StageCreatePageTest, AGenerationShowsItsProgressAndAddsTheNewCategoryAsLocal) {
+    // A first-time player has never picked a genre: the form offers the fallback one.
+    form().ncCategoryGenre.reset();
     openNewForm();
+    EXPECT_EQ(page().categoryGenreText->text(), "その他");
+    const auto& country = catalogue::AppSettings::builtInWords().get("official_country");
     Form f;
-    f.words =
-        framework::Tamvoks::joining(catalogue::AppSettings::builtInWords().get("official_country"), "\n");
+    // Blanks, a blank line and a repeated word, which the category does not take.
+    f.words = " " + framework::Tamvoks::joining(country, "\n") + "\n\n" + country.front() + "\u3000";
+    f.addWords = "ぶた\nぶた";
     f.qnum = "2";
     type(f);
     std::set<std::string> shown;
@@ -455,6 +517,10 @@ TEST_F(StageCreatePageTest, AGenerationShowsItsProgressAndAddsTheNewCategoryAsLo
     EXPECT_EQ(made->categoryVersion, 1);
     EXPECT_EQ(made->creatorUserId, user->identity.userId);
     EXPECT_EQ(made->stages->size(), 2u);
+    EXPECT_EQ(made->words, framework::Tamvoks::joining(country, ";"));
+    EXPECT_EQ(made->addWords, "ぶた");
+    EXPECT_EQ(made->categoryNameJpn, "どうぶつ");
+    EXPECT_EQ(made->categoryGenreStr, "その他");
     EXPECT_EQ(page().closeToOpenDetailCategory, made);
     EXPECT_EQ(form().ncWords.value_or("?"), "") << "the stored form is emptied";
     EXPECT_EQ(form().ncCategoryGenre.value_or(""), "その他");
@@ -499,6 +565,103 @@ TEST_F(StageCreatePageTest, FewerStagesThanAskedForShowTheShortfall) {
     EXPECT_EQ(page().shortfallText->text().rfind(expected, 0), 0u) << page().shortfallText->text();
 }
 
+TEST_F(StageCreatePageTest, ARunThatMakesNoStageChangesNothing) {
+    openNewForm();
+    Form f;
+    // No two words share a letter: no word crosses another.
+    f.words = lines({"あい", "うえ", "おか", "きく", "けこ", "さし", "すせ", "そた", "ちつ", "てと"});
+    type(f);
+    const auto before = *AppStageCategory::stageCategories;
+    const auto remoteSaves = vm->remoteAndLocalSaveCount;
+    ASSERT_TRUE(page().onCreateExec());
+    ASSERT_TRUE(stepUntil([&] { return !page().tool->running(); }, 5000));
+    driver.step();
+    ASSERT_NE(page().tool->lastRun().outcome, catalogue::CwAdminTool::Outcome::Cancelled);
+    EXPECT_EQ(page().tool->lastRun().added, 0);
+    EXPECT_EQ(*AppStageCategory::stageCategories, before);
+    EXPECT_EQ(vm->remoteAndLocalSaveCount, remoteSaves);
+    EXPECT_EQ(page().closeToOpenDetailCategory, nullptr);
+    EXPECT_EQ(form().ncWords.value_or(""), f.words) << "the stored form stays";
+    EXPECT_EQ(form().ncCategoryKey.value_or(""), "zoo");
+    EXPECT_TRUE(page().toolGo->activeSelf()) << "the panel stays with its message";
+    EXPECT_NE(page().shortfallText->text(), "");
+    tap("ToolCloseButton");
+    EXPECT_TRUE(page().createDialog->activeSelf()) << "back to the form";
+    EXPECT_FALSE(page()._stageSelectDialog->gameObject().activeSelf());
+}
+
+TEST_F(StageCreatePageTest, OpeningTheFormAgainEndsARunLeftBehindARedraw) {
+    openNewForm();
+    Form f;
+    f.words =
+        framework::Tamvoks::joining(catalogue::AppSettings::builtInWords().get("official_country"), "\n");
+    f.qnum = "100";
+    type(f);
+    const auto before = AppStageCategory::stageCategories->size();
+    // The smallest slice: the run is surely still going a few frames on.
+    page().tool->sliceBudget = 1;
+    ASSERT_TRUE(page().onCreateExec());
+    driver.step();
+    ASSERT_TRUE(page().tool->running());
+    EXPECT_NE(page().createdCountLabel->text(), "");
+    // A redraw of the page hides the dialog, with the run going on unseen.
+    vm->pageUpdateCount += 1;
+    driver.step();
+    EXPECT_FALSE(page().createDialog->activeSelf());
+    ASSERT_TRUE(page().tool->running());
+
+    // The form opened again stops it; a new run asked for before it has ended (in the
+    // same frame) is refused, and says so.
+    page().onClickCreateNew();
+    ASSERT_TRUE(page().onCreateExec());
+    EXPECT_TRUE(page().toolGo->activeSelf());
+    EXPECT_EQ(page().createdCountLabel->text(), "") << "no progress of the run stopped";
+    EXPECT_EQ(page().shortfallText->text(), "前の作成を止めています。もう一度お試しください。");
+    ASSERT_TRUE(stepUntil([&] { return !page().tool->running(); }));
+    driver.step();
+    EXPECT_EQ(page().tool->lastRun().outcome, catalogue::CwAdminTool::Outcome::Cancelled);
+    EXPECT_EQ(page().shortfallText->text(), "前の作成を止めています。もう一度お試しください。")
+        << "the stopped run leaves the panel to the new form";
+    framework::Const::setLocale(&framework::Locale::EN);
+    driver.step();
+    EXPECT_EQ(page().shortfallText->text(), "The previous run is still stopping. Please try again.");
+    framework::Const::setLocale(&framework::Locale::JA);
+    EXPECT_EQ(AppStageCategory::stageCategories->size(), before);
+    EXPECT_EQ(form().ncCategoryKey.value_or(""), "zoo") << "the form is not emptied";
+
+    // Once it has ended, a run starts again.
+    tap("ToolCloseButton");
+    ASSERT_TRUE(page().onCreateExec());
+    EXPECT_TRUE(page().tool->running());
+    EXPECT_EQ(page().shortfallText->text(), "");
+    page().onClose();
+    ASSERT_TRUE(stepUntil([&] { return !page().tool->running(); }));
+}
+
+TEST_F(StageCreatePageTest, OpeningTheFormAgainForgetsACategoryMadeBehindARedraw) {
+    openNewForm();
+    Form f;
+    f.words =
+        framework::Tamvoks::joining(catalogue::AppSettings::builtInWords().get("official_country"), "\n");
+    f.qnum = "1";
+    type(f);
+    ASSERT_TRUE(page().onCreateExec());
+    ASSERT_TRUE(stepUntil([&] { return !page().tool->running(); }, 5000));
+    auto made = page().closeToOpenDetailCategory;
+    ASSERT_TRUE(made);
+    vm->pageUpdateCount += 1;
+    driver.step();
+    EXPECT_FALSE(page().createDialog->activeSelf());
+
+    tap("CreateNewButton");
+    EXPECT_EQ(page().closeToOpenDetailCategory, nullptr);
+    tap("CreateCloseButton");
+    driver.step();
+    EXPECT_FALSE(page().createDialog->activeSelf());
+    EXPECT_FALSE(page()._stageSelectDialog->gameObject().activeSelf()) << "no earlier category opens";
+    EXPECT_EQ(AppStageCategory::stageCategories->back(), made) << "what was made stays made";
+}
+
 TEST_F(StageCreatePageTest, ClosingDuringARunCancelsItAndKeepsTheForm) {
     openNewForm();
     Form f;
@@ -535,20 +698,33 @@ TEST_F(StageCreatePageTest, AnUpdateGenerationMarksOnlyAPublishedCategory) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.state->name()) + (c.cancel ? " cancelled" : ""));
         auto cat = ownCategory("u" + std::to_string(i++), 2, c.state);
-        cat->words =
-            framework::Tamvoks::joining(catalogue::AppSettings::builtInWords().get("official_country"), ";");
+        // Stored as an older version wrote it: a blank and a repeated word, which a
+        // run must not rewrite.
+        const auto& country = catalogue::AppSettings::builtInWords().get("official_country");
+        const std::string stored = " " + framework::Tamvoks::joining(country, ";") + ";" + country.front();
+        cat->words = stored;
+        cat->addWords = "ぶた;ぶた";
         openUpdate(cat);
         page().addQnumInput->setText(c.cancel ? "50" : "1");
+        const auto localSaves = vm->localSaveCount;
+        const auto remoteSaves = vm->remoteAndLocalSaveCount;
+        // The smallest slice, so that the run to be cancelled is surely still going.
+        page().tool->sliceBudget = c.cancel ? 1 : catalogue::CwAdminTool::kDefaultSliceBudget;
         ASSERT_TRUE(page().onCreateExec());
         if (c.cancel) {
             driver.step();
+            ASSERT_TRUE(page().tool->running());
             page().onClose();
         }
-        ASSERT_TRUE(runEnded());
+        ASSERT_TRUE(stepUntil([&] { return !page().tool->running(); }, 5000));
         driver.step();
         EXPECT_EQ(cat->publishState, c.after);
         EXPECT_EQ(cat->categoryVersion, c.version);
         EXPECT_EQ(cat->stages->size(), c.cancel ? 2u : 3u);
+        EXPECT_EQ(cat->words, stored);
+        EXPECT_EQ(cat->addWords, "ぶた;ぶた");
+        EXPECT_EQ(vm->localSaveCount, localSaves);
+        EXPECT_EQ(vm->remoteAndLocalSaveCount, remoteSaves + (c.cancel ? 0 : 1));
         page().onClose();
         page()._stageSelectDialog->onCloseButton();
         driver.step();
@@ -578,6 +754,9 @@ TEST_F(StageCreateSearchTest, ASearchListsTheMatchesAndCachesEveryLine) {
     http.answers["cat_master_txt"] =
         "777_abc,どうぶつ,動物,1,777,UPLOADED\n778_xyz,さかな,動物,1,778,UPLOADED\n"
         "broken-ab\n779_abd,とり,動物,2,779,UPLOADED\n";
+    // The first match's stages are on hand.
+    const std::string stagePath = "category/777/777_abc/stages.txt";
+    AppStageCategory::stageLineMap.set(stagePath, {"01,0:0:f:イ"});
     showPage(&VPT::APP_STAGE_CREATE);
 
     search("");
@@ -601,13 +780,61 @@ TEST_F(StageCreateSearchTest, ASearchListsTheMatchesAndCachesEveryLine) {
     EXPECT_EQ(resultKeys(), (std::vector<std::string>{"777_abc", "779_abd"}));
 
     // A result opens the stage select with the download button.
+    ASSERT_EQ(page().searchedCategories[0]->stages->size(), 1u);
     page().itemPrefabs.at(0)->onGoButton();
     driver.step();
-    if (!page().searchedCategories[0]->stages->empty()) {
-        EXPECT_TRUE(page()._stageSelectDialog->gameObject().activeSelf());
-        EXPECT_EQ(page()._stageSelectDialog->stageDetailPrefab->dlPubButtonText->text(),
-                  "この問題集をダウンロード");
+    EXPECT_TRUE(page()._stageSelectDialog->gameObject().activeSelf());
+    EXPECT_EQ(page()._stageSelectDialog->stageDetailPrefab->dlPubButtonText->text(),
+              "この問題集をダウンロード");
+    AppStageCategory::stageLineMap.remove(stagePath);
+}
+
+TEST_F(StageCreateSearchTest, RedrawsLeaveOneCardObjectForEachCard) {
+    http.answers["cat_master_txt"] =
+        "777_abc,どうぶつ,動物,1,777,UPLOADED\n779_abd,とり,動物,2,779,UPLOADED\n";
+    ownCategory("mine", 1, &PS::LOCAL);
+    ownCategory("mine2", 1, &PS::LOCAL);
+    showPage(&VPT::APP_STAGE_CREATE);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        tap("Tab_DOWNLOAD");
+        search("ab");
+        ASSERT_TRUE(searchEnded());
+        driver.step();
+        EXPECT_EQ(page().itemPrefabs.size(), 2u);
+        EXPECT_EQ(page().itemListScalerGo->childCount(), page().itemPrefabs.size());
+        tap("Tab_CREATE");
+        tap("Tab_CREATE");
+        driver.step();
+        EXPECT_EQ(page().c_itemPrefabs.size(), 2u);
+        EXPECT_EQ(page().c_itemListScalerGo->childCount(), page().c_itemPrefabs.size());
     }
+}
+
+TEST_F(StageCreateSearchTest, ASearchEndingUnderTheCreateDialogLeavesItAndItsRunAlone) {
+    http.answers["cat_master_txt"] = "777_abc,どうぶつ,動物,1,777,UPLOADED\n";
+    showPage(&VPT::APP_STAGE_CREATE);
+    search("ab");
+    tap("Tab_CREATE");
+    tap("CreateNewButton");
+    Form f;
+    f.words =
+        framework::Tamvoks::joining(catalogue::AppSettings::builtInWords().get("official_country"), "\n");
+    f.qnum = "2";
+    type(f);
+    ASSERT_TRUE(page().onCreateExec());
+    ASSERT_TRUE(searchEnded());
+    EXPECT_EQ(page().searchedCategoryMessage->text(), "検索完了");
+    EXPECT_EQ(page().searchedCategories.size(), 1u);
+    EXPECT_TRUE(page().createDialog->activeSelf()) << "the dialog stays over the page";
+    EXPECT_TRUE(page().toolGo->activeSelf());
+    ASSERT_TRUE(stepUntil([&] { return !page().tool->running(); }, 5000));
+    EXPECT_EQ(page().tool->lastRun().added, 2) << "the run went on to its end";
+    auto made = page().closeToOpenDetailCategory;
+    ASSERT_TRUE(made);
+    tap("ToolCloseButton");
+    EXPECT_TRUE(page()._stageSelectDialog->gameObject().activeSelf());
+    EXPECT_EQ(vp->selectedAppStageCategory, made);
 }
 
 TEST_F(StageCreateSearchTest, ASearchWithTheServerDownSaysSo) {
@@ -621,17 +848,45 @@ TEST_F(StageCreateSearchTest, ASearchWithTheServerDownSaysSo) {
     EXPECT_FALSE(holdsJapanese(page().searchedCategoryMessage->text()));
 }
 
-TEST_F(StageCreatePageTest, PublishingPastThePlayersLimitSaysSo) {
+TEST_F(StageCreatePageTest, PublishingPastThePlayersLimitSaysSoAsNoNetworkError) {
     auto c = ownCategory("lim", 1, &PS::LOCAL);
-    http.answers["upload_category"] = "QZ0429";
-    openCreateTab();
-    stages::CategoryDetailOpenables::openDetail(&page(), c, vp);
-    driver.step();
-    auto& detail = *page()._stageSelectDialog->stageDetailPrefab;
-    detail.publish();
-    ASSERT_TRUE(stepUntil([&] { return pv->networkNgDialog->activeSelf(); }));
-    EXPECT_EQ(vp->networkNgDialogMessage, "作成できる問題集の数の上限に達しました");
-    EXPECT_EQ(c->publishState, &PS::LOCAL);
+    struct Case {
+        const char* what;
+        std::optional<std::string> answer;
+        const framework::Locale* locale;
+        std::string title, message;
+    } cases[] = {
+        {"the limit", "QZ0429", &framework::Locale::JA, "お知らせ", "作成できる問題集の数の上限に達しました"},
+        {"the limit (en)", "QZ0429", &framework::Locale::EN, "Notice",
+         "You have reached the limit of categories."},
+        {"the server down", std::nullopt, &framework::Locale::JA, "通信エラー",
+         "アップロードできませんでした。<br>ネットワーク状況をご確認ください。"},
+        {"the limit again", "QZ0429", &framework::Locale::JA, "お知らせ",
+         "作成できる問題集の数の上限に達しました"},
+        {"the server down (en)", std::nullopt, &framework::Locale::EN, "Network Error",
+         "Failed to upload. <br> Please check the networking state"},
+    };
+    auto& dialog = *pv->networkNgDialog->getComponent<social::NetworkNgDialog>();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        framework::Const::setLocale(k.locale);
+        if (k.answer)
+            http.answers["upload_category"] = *k.answer;
+        else
+            http.answers.erase("upload_category");
+        openCreateTab();
+        stages::CategoryDetailOpenables::openDetail(&page(), c, vp);
+        driver.step();
+        page()._stageSelectDialog->stageDetailPrefab->publish();
+        ASSERT_TRUE(stepUntil([&] { return pv->networkNgDialog->activeSelf(); }));
+        driver.step();
+        EXPECT_EQ(dialog.title->text(), k.title);
+        EXPECT_EQ(dialog.allertMessage->text(), k.message);
+        EXPECT_EQ(c->publishState, &PS::LOCAL);
+        dialog.onClose();
+        page()._stageSelectDialog->onCloseButton();
+        driver.step();
+    }
 }
 
 TEST_F(StageCreatePageTest, TheBackButtonAndEscapeLeadToTheMainMenu) {

@@ -118,6 +118,8 @@ public:
     void cancel() { cancelFlag = true; }
     // What the last run did.
     const Report& lastRun() const { return report_; }
+    // Whether a run is going (a cancelled one until it has ended); another is refused meanwhile.
+    bool running() const { return running_; }
     int maxGridsPerRun(int qnum) const;
 
     // The category's words, without empty pieces, sorted and without duplicates;
