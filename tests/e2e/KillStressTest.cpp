@@ -27,6 +27,7 @@
 
 #include "AppProcess.hpp"
 #include "AppWithServer.hpp"
+#include "DeviceRecord.hpp"
 #include "PlayScripts.hpp"
 #include "framework/Json.hpp"
 #include "platform/crypto/TextCipher.hpp"
@@ -124,18 +125,7 @@ std::string solveStage(int n) {
 
 // ---- the records
 
-// A record as the app reads one: deciphered with the configured password into
-// the app's user record; null when it does not read.
-std::shared_ptr<userdata::User> readRecord(const std::string& cipher) {
-    try {
-        auto user = std::make_shared<userdata::User>();
-        framework::fromJsonOverwrite(
-            platform::TextCipher::decrypt(cipher, userdata::AppConfiguration::passwordChars()), *user);
-        return user;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
+using e2e::readRecord;
 
 Clears clearsOf(const userdata::User& user) {
     return {user.appHistory.clearedStageIds.begin(), user.appHistory.clearedStageIds.end()};
