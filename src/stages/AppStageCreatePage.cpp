@@ -87,11 +87,6 @@ const catalogue::AppStageCreateTabType* tabOf(const shell::ViewParam* vp) {
                                                    : &AppStageCreateTabType::DOWNLOAD;
 }
 
-std::string linesToList(const std::string& text) {
-    std::string out = text;
-    std::replace(out.begin(), out.end(), '\n', ';');
-    return out;
-}
 std::string listToLines(const std::string& list) {
     std::string out = list;
     std::replace(out.begin(), out.end(), ';', '\n');
@@ -109,14 +104,6 @@ std::u32string trimmed(std::u32string s) {
     while (b < e && blank(s[b])) ++b;
     while (e > b && blank(s[e - 1])) --e;
     return s.substr(b, e - b);
-}
-
-// Non-empty pieces of the text at "\n", as the count shows them.
-int countLines(const std::string& text) {
-    int n = 0;
-    for (const auto& piece : T::split(text, "\n"))
-        if (!piece.empty()) ++n;
-    return n;
 }
 
 // The first refused words, quoted as each language quotes.
