@@ -15,7 +15,9 @@
 #include "app/AppScene.hpp"
 #include "app/Options.hpp"
 #include "app/ScriptRunner.hpp"
+#include "catalogue/crossword/CwAdminTool.hpp"
 #include "framework/Const.hpp"
+#include "framework/DateTime.hpp"
 #include "framework/Locale.hpp"
 #include "framework/Lstring.hpp"
 #include "framework/QodSystem.hpp"
@@ -56,6 +58,8 @@ namespace {
 
 constexpr const char* kProgram = "crossword";
 constexpr double kMaxFrameDelta = 0.25;
+// The stage generator's seed in a scripted run.
+constexpr uint64_t kScriptSeed = 1;
 
 int fatal(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
@@ -194,6 +198,15 @@ int run(int argc, char** argv) {
         FakeSleeper fakeSleeper(fakeClock);
         SystemSleeper systemSleeper;
         Sleeper& sleeper = opts.headless ? static_cast<Sleeper&>(fakeSleeper) : systemSleeper;
+        // A given clock runs on from its start with the frames' time, and is the
+        // device's again when the run ends.
+        struct ClockGuard {
+            ~ClockGuard() { framework::DateTime::setNowSource(nullptr); }
+        } clockGuard;
+        if (opts.clock)
+            framework::DateTime::setNowSource([start = *opts.clock, &realClock, from = realClock.now()] {
+                return start.addSeconds(static_cast<long long>(realClock.now() - from));
+            });
 
         std::unique_ptr<Window> window;
         std::unique_ptr<SdlRenderer> renderer;
@@ -291,6 +304,11 @@ int run(int argc, char** argv) {
         // A window's frames never wait for a save; headless frames end with
         // their saves written, so a scripted run is the same every time.
         if (built.saveManager) built.saveManager->writesFinishEachFrame = !window;
+        // The stage generator lays its grids at random; a script replays the same ones.
+        if (runner && built.viewManager && built.viewManager->clStageCreate)
+            for (auto* tool :
+                 built.viewManager->clStageCreate->getComponentsInChildren<catalogue::CwAdminTool>(true))
+                tool->random.seed(kScriptSeed);
 
         bool vsync = !scene.vsync();
         double last = realClock.now();

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <exception>
+
+#include "framework/TamvoksNumbers.hpp"
 
 namespace app {
 
@@ -28,6 +31,8 @@ std::string usage() {
            "  --server URL        the web API's app root (default http://127.0.0.1:8931/wp/wp-json/cw/)\n"
            "  --web-root URL      the web root (default: beside the app root, .../web/wp-json/cw/)\n"
            "  --verbose           print every log line on stderr (by default only errors)\n"
+           "  --clock WHEN        dates shown and saved start at WHEN (yyyyMMddHHmmss) and run on\n"
+           "                      with the frames' time (headless: the same dates every run)\n"
            "  --help              show this text\n";
 }
 
@@ -76,6 +81,14 @@ std::variant<Options, UsageError> parseOptions(const std::vector<std::string>& a
             if (!v || (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0))
                 return UsageError{a + " needs an http:// or https:// address"};
             (a == "--server" ? o.server : o.webRoot) = *v;
+        } else if (a == "--clock") {
+            auto v = value("yyyyMMddHHmmss");
+            if (!v) return UsageError{"--clock needs a date and time, yyyyMMddHHmmss"};
+            try {
+                o.clock = framework::Tamvoks::toDateTime(*v);
+            } catch (const std::exception&) {
+                return UsageError{"--clock takes yyyyMMddHHmmss, not \"" + *v + "\""};
+            }
         } else if (a == "--link") {
             auto v = value("URL");
             if (!v) return UsageError{"--link needs the link"};

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "framework/DateTime.hpp"
+
 namespace app {
 
 struct Options {
@@ -21,6 +23,8 @@ struct Options {
     std::optional<std::string> webRoot;  // the web root (else derived from the app root)
     // Every log line on stderr; by default only errors.
     bool verbose = false;
+    // The date and time the app's clock starts from, instead of the device's.
+    std::optional<framework::DateTime> clock;
     bool help = false;
 };
 

@@ -63,7 +63,19 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
             "Year, month, day, hour, minute and second describe an unrepresentable DateTime.");
 }
 
+namespace {
+std::function<DateTime()>& nowSource() {
+    static std::function<DateTime()> source;
+    return source;
+}
+}  // namespace
+
+void DateTime::setNowSource(std::function<DateTime()> source) {
+    nowSource() = std::move(source);
+}
+
 DateTime DateTime::now() {
+    if (const auto& source = nowSource()) return source();
     std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&t, &local);

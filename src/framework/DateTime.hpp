@@ -3,6 +3,7 @@
 // server's date texts carry none, so they are taken as they stand.
 
 #include <compare>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,12 @@ public:
     // (year 1..9999, hour 0..23, minute and second 0..59).
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
-    // The device's current local time, to the second.
+    // The device's current local time, to the second, or what the source set
+    // by setNowSource gives.
     [[nodiscard]] static DateTime now();
+    // Replaces the device's clock for now(), e.g. with a fixed one for a run
+    // that must show the same dates every time; an empty source puts it back.
+    static void setNowSource(std::function<DateTime()> source);
     [[nodiscard]] static bool isValid(int year, int month, int day, int hour = 0, int minute = 0,
                                       int second = 0);
     // Gregorian: every 4th year, except centuries not divisible by 400.

@@ -132,5 +132,31 @@ TEST_F(AvatarDialogTest, AChoiceTicksAtOnceAndIsSavedOnlyWhenTheDialogCloses) {
     EXPECT_EQ(user->config.avatarString, "OVIX_GORVIN_R");
 }
 
+// The chooser as each language draws it, open over the screen once its rows
+// are laid; scripts/screens keeps the frame as avatar-ja.png / avatar-en.png.
+class AvatarDialogInLanguageTest : public AvatarDialogTest, public ::testing::WithParamInterface<bool> {
+public:
+    // The system language is taken on the first frame.
+    AvatarDialogInLanguageTest() {
+        framework::Const::setSystemLanguage(GetParam() ? platform::SystemLanguage::English
+                                                       : platform::SystemLanguage::Japanese);
+    }
+};
+
+TEST_P(AvatarDialogInLanguageTest, OpensWithItsRowsInTheLanguage) {
+    const bool english = GetParam();
+    dialog->open(page);
+    driver.run(30);
+    ASSERT_EQ(framework::Const::locale(), english ? &framework::Locale::EN : &framework::Locale::JA);
+    ASSERT_TRUE(dialog->gameObject().activeInHierarchy());
+    ASSERT_EQ(dialog->itemPrefabs.size(), 34u);
+    const AppAvatar& first = *AppAvatar::values()[0];
+    EXPECT_EQ(row(0).avatarPredText->text(), english ? first.predTextEng : first.predText);
+    screenshotIfAsked(english ? "avatar-en" : "avatar-ja");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AvatarDialogInLanguageTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "English" : "Japanese"; });
+
 }  // namespace
 }  // namespace builtapp

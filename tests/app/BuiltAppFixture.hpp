@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,6 +32,7 @@
 #include "platform/services/AudioDevice.hpp"
 #include "platform/services/Browser.hpp"
 #include "platform/services/HttpClient.hpp"
+#include "platform/services/ImageCodec.hpp"
 #include "platform/services/MemorySettings.hpp"
 #include "platform/services/Reachability.hpp"
 #include "platform/ui/EventSystem.hpp"
@@ -239,6 +242,16 @@ public:
         platform::uitree::draw(scene, list, r->mapping(), fonts);
         r->render(list);
         return r->readPixels();
+    }
+    // Where CROSSWORD_TEST_SCREENSHOTS names a folder (scripts/screens sets it),
+    // writes the current frame there as NAME.png; otherwise writes nothing.
+    void screenshotIfAsked(const std::string& name) {
+        const char* folder = std::getenv("CROSSWORD_TEST_SCREENSHOTS");
+        if (!folder || !*folder) return;
+        auto px = render();
+        ASSERT_TRUE(px);
+        const std::filesystem::path file = std::filesystem::path(folder) / (name + ".png");
+        EXPECT_TRUE(platform::ImageCodec::savePng(*px, file)) << file;
     }
     template <class C>
     C& component(const shell::SceneObject& object) {

@@ -10,9 +10,9 @@ using namespace app;
 namespace {
 
 TEST(Options, ParsesEveryFlag) {
-    auto r =
-        parseOptions({"--headless", "--frames", "5", "--screenshot", "out.png", "--script", "s.txt", "--lang",
-                      "en", "--data-dir", "/tmp/d", "--link", "crossword:code=1", "--verbose"});
+    auto r = parseOptions({"--headless", "--frames", "5", "--screenshot", "out.png", "--script", "s.txt",
+                           "--lang", "en", "--data-dir", "/tmp/d", "--link", "crossword:code=1", "--verbose",
+                           "--clock", "20261229120000"});
     ASSERT_TRUE(std::holds_alternative<Options>(r));
     const Options& o = std::get<Options>(r);
     EXPECT_TRUE(o.headless);
@@ -23,6 +23,7 @@ TEST(Options, ParsesEveryFlag) {
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/d"));
     EXPECT_EQ(o.link, "crossword:code=1");
     EXPECT_TRUE(o.verbose);
+    EXPECT_EQ(o.clock, framework::DateTime(2026, 12, 29, 12, 0, 0));
     EXPECT_FALSE(std::get<Options>(parseOptions({})).verbose) << "errors only by default";
 }
 
@@ -32,10 +33,17 @@ TEST(Options, RejectsBadInputWithAMessage) {
         const char* mentions;
     };
     std::vector<Case> cases = {
-        {{"--bogus"}, "--bogus"},           {{"--frames"}, "--frames"},
-        {{"--frames", "x"}, "x"},           {{"--frames", "-3"}, "-3"},
-        {{"--frames", "5x"}, "5x"},         {{"--lang", "fr"}, "ja or en"},
-        {{"--screenshot"}, "--screenshot"}, {{"--data-dir", ""}, "--data-dir"},
+        {{"--bogus"}, "--bogus"},
+        {{"--frames"}, "--frames"},
+        {{"--frames", "x"}, "x"},
+        {{"--frames", "-3"}, "-3"},
+        {{"--frames", "5x"}, "5x"},
+        {{"--lang", "fr"}, "ja or en"},
+        {{"--screenshot"}, "--screenshot"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--clock"}, "--clock"},
+        {{"--clock", "20261232120000"}, "20261232120000"},
+        {{"--clock", "2026-12-29"}, "2026-12-29"},
     };
     for (auto& c : cases) {
         auto r = parseOptions(c.args);

@@ -73,6 +73,13 @@ TEST(DateTime, NowIsAValidDateOfThisCentury) {
     EXPECT_LT(now, DateTime(2100, 1, 1));
 }
 
+TEST(DateTime, NowFollowsASetSourceUntilItIsCleared) {
+    DateTime::setNowSource([] { return DateTime(1999, 12, 31, 23, 59, 59); });
+    EXPECT_EQ(DateTime::now(), DateTime(1999, 12, 31, 23, 59, 59));
+    DateTime::setNowSource(nullptr);
+    EXPECT_GE(DateTime::now(), DateTime(2020, 1, 1)) << "the device's clock again";
+}
+
 }  // namespace
 
 TEST(DateTime, AddingSecondsCrossesDaysMonthsYearsAndLeapDays) {
