@@ -24,7 +24,8 @@ namespace {
 constexpr float kPicture = 112;
 constexpr Vec2 kPictureAt{-AppAvatarUnitPrefab::kSize.x / 2 + 12 + kPicture / 2, 0};
 constexpr float kTextLeft = kPictureAt.x + kPicture / 2 + 10;
-constexpr float kTextWidth = 232;
+// Clear of the select button by more than the 8 px margin.
+constexpr float kTextWidth = 224;
 constexpr float kTextX = kTextLeft + kTextWidth / 2;
 constexpr Vec2 kNameAt{kTextX, 32}, kNameSize{kTextWidth, 40};
 constexpr Vec2 kPredAt{kTextX, -26}, kPredSize{kTextWidth, 60};

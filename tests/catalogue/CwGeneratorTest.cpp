@@ -16,6 +16,7 @@
 #include "catalogue/crossword/CwAdminTool.hpp"
 #include "catalogue/crossword/CwExtentions.hpp"
 #include "catalogue/crossword/CwField.hpp"
+#include "catalogue/crossword/CwStage.hpp"
 #include "framework/Exceptions.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/engine/Clock.hpp"
@@ -302,10 +303,18 @@ TEST_F(CwGeneratorTest, InOpenModeTheWidgetShowsEachStepAndIsBoundAtTheEndOfEach
     ASSERT_TRUE(generate(category, 2));
     ASSERT_FALSE(widget.calls.empty());
     EXPECT_EQ(widget.calls.front(), "hide") << "the widget is switched off as the run starts";
-    EXPECT_EQ(widget.binds, tool->lastRun().gridsBuilt) << "once per grid when not in open mode";
+    EXPECT_EQ(widget.binds, tool->lastRun().gridsBuilt + 1)
+        << "once per grid when not in open mode, and once more at the end";
     EXPECT_EQ(widget.selections, 0);
     ASSERT_NE(widget.cwField, nullptr);
     EXPECT_TRUE(widget.gameObject().activeSelf());
+    // It ends on a grid that became a stage, not on the last one tried.
+    const std::string shownLine = CwExtentions::convertToStageString(*widget.cwField->wordFrames, "01");
+    bool isAStage = false;
+    for (const auto& stage : *category->stages)
+        if (auto* cw = dynamic_cast<CwStage*>(stage.get()))
+            isAStage |= shownLine.substr(shownLine.find(',') + 1) == cw->cwFieldLineString;
+    EXPECT_TRUE(isAStage);
 
     tool->openMode = true;
     widget.binds = 0;

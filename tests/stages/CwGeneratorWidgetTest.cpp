@@ -33,7 +33,8 @@ TEST_F(CwGeneratorTest, TheStagePagesGridWidgetShowsTheRunInOpenMode) {
     tool->cwFieldPrefab = &widget;
     auto category = categoryOf(AppSettings::builtInWords().get("official_country"));
     ASSERT_TRUE(generate(category, 2));
-    EXPECT_EQ(widget.binds, tool->lastRun().gridsBuilt) << "once per grid when not in open mode";
+    EXPECT_EQ(widget.binds, tool->lastRun().gridsBuilt + 1)
+        << "once per grid when not in open mode, and on an accepted one at the end";
     EXPECT_EQ(widget.selections, 0);
     ASSERT_NE(widget.cwField, nullptr);
     EXPECT_TRUE(widget.gameObject().activeSelf());

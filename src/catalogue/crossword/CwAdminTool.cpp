@@ -94,6 +94,8 @@ struct CwAdminTool::Run {
     // The grid being built.
     CwGrid cells;
     std::shared_ptr<CwField> field;
+    // The last accepted grid as shown, for the widget to end on.
+    std::shared_ptr<CwField> lastAcceptedField;
     int misses = 0;
     int attempts = 0;
 
@@ -118,7 +120,11 @@ int CwAdminTool::maxGridsPerRun(int qnum) const {
 }
 
 void CwAdminTool::show(Run& run) {
-    cwFieldPrefab->bind(page.get(), run.field);
+    show(run.field, run);
+}
+
+void CwAdminTool::show(const std::shared_ptr<CwField>& field, Run& run) {
+    cwFieldPrefab->bind(page.get(), field);
     run.budget -= kBindCost;
 }
 
@@ -396,6 +402,7 @@ void CwAdminTool::openAndAccept(Run& run) {
             if (auto it = wordIndex_.find(w); it != wordIndex_.end()) ++words_[it->second].uses;
         }
         run.accepted.push_back(run.cells);
+        run.lastAcceptedField = run.field;
         run.rejectedInARow = 0;
     } else {
         ++run.rejectedInARow;
@@ -436,6 +443,8 @@ void CwAdminTool::finish(Run& run) {
             ++added;
         }
     Tamvoks::createChain(*category->stages, category);
+    // The widget ends on a grid that became a stage, not on the last one tried.
+    if (cwFieldPrefab && run.lastAcceptedField) show(run.lastAcceptedField, run);
     progress(category->publishState == &AppStageCategoryPublishState::UPLOADED
                  ? "追加完了! 結果を確認して、問題を再アップロードしてみましょう！"
                  : "作成完了! 結果を確認して、問題を公開してみましょう！");

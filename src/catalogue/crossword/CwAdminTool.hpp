@@ -155,6 +155,7 @@ private:
     void progress(const std::string& text) const;
     // Binds the grid widget to the grid being built.
     void show(Run& run);
+    void show(const std::shared_ptr<CwField>& field, Run& run);
     // The line pattern test and fit of one word against the chosen cell's line.
     bool wordFits(const Run& run, const Word& word) const;
 
