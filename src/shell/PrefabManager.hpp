@@ -104,6 +104,15 @@ public:
     // and sets their fields; the app adds the other rows' templates to it.
     platform::GameObject& buildTemplates(platform::GameObject* parent);
 
+    // Destroys the rows a list made (their objects) and empties the list, as a
+    // list does before it is made again.
+    template <class Row>
+    static void destroyRows(platform::Scene& scene, std::vector<platform::Ref<Row>>& rows) {
+        for (auto& row : rows)
+            if (row) scene.destroy(row->gameObject());
+        rows.clear();
+    }
+
     // The scale (s, s, 0) of a copy: z is 0, not 1.
     static constexpr platform::Vec3 flatScale(float s) { return {s, s, 0}; }
 

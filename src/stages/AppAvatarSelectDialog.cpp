@@ -28,9 +28,7 @@ constexpr platform::Vec2 kScalerAt{
 void AppAvatarSelectDialog::open(shell::VelmoraPage* opener) {
     page = opener;
     gameObject().setActive(true);
-    for (auto& row : itemPrefabs)
-        if (row) scene().destroy(row->gameObject());
-    itemPrefabs.clear();
+    shell::PrefabManager::destroyRows(scene(), itemPrefabs);
     const auto& roster = userdata::AppAvatar::values();
     shell::PrefabManager* factory = opener ? opener->prefabManager.get() : nullptr;
     if (factory && itemListScalerGo) {

@@ -49,9 +49,7 @@ void AppResumeListPage::pageUpdate() {
 
 void AppResumeListPage::prepareComponent() {
     shell::ViewManagers::setActive(confirmDialogGo, false);
-    for (auto& row : itemPrefabs)
-        if (row) scene().destroy(row->gameObject());
-    itemPrefabs.clear();
+    shell::PrefabManager::destroyRows(scene(), itemPrefabs);
 
     // Records of stages the catalogue no longer holds are not offered.
     auto known = std::make_shared<std::vector<std::shared_ptr<catalogue::AppResumeData>>>();
@@ -142,11 +140,10 @@ AppResumeListPage& AppResumeListPage::install(platform::Scene& scene, GameObject
     scaler.transform().anchoredPosition = {(kListSize.x - AppResumeDataPrefab::kSize.x) / 2,
                                            -AppResumeDataPrefab::kSize.y / 2};
     self.itemListScalerGo = &scaler;
-    GameObject& empty =
-        shell::shellLabel(scene, &back, "emptyMessageGo",
-                          Lstrings::en("保存したデータはありません", "No saved plays"), {0, 0},
-                          {kListSize.x - 40, 60}, 22, shell::ShellStyle::mutedText)
-            .gameObject();
+    GameObject& empty = shell::shellLabel(scene, &back, "emptyMessageGo",
+                                          Lstrings::en("保存したデータはありません", "No saved plays"),
+                                          {0, 0}, {kListSize.x - 40, 60}, 22, shell::ShellStyle::mutedText)
+                            .gameObject();
     empty.setActive(false);
     self.emptyMessageGo = &empty;
 

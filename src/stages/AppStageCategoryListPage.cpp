@@ -57,9 +57,7 @@ void AppStageCategoryListPage::pageUpdate() {
 }
 
 void AppStageCategoryListPage::prepareComponent() {
-    for (auto& card : itemPrefabs)
-        if (card) scene().destroy(card->gameObject());
-    itemPrefabs.clear();
+    shell::PrefabManager::destroyRows(scene(), itemPrefabs);
 
     const catalogue::AppStageCategoryTabType* tab = tabOf(viewParam.get());
     if (mainImage) mainImage->color = tab->color;

@@ -222,9 +222,7 @@ void AppStageCreatePage::prepareComponent() {
                                                     ? u->appHistory.categoryViewType
                                                     : &catalogue::CategoryViewType::ICON_LIST;
     if (create) {
-        for (auto& card : c_itemPrefabs)
-            if (card) scene().destroy(card->gameObject());
-        c_itemPrefabs.clear();
+        shell::PrefabManager::destroyRows(scene(), c_itemPrefabs);
         catalogue::AppStageCategoryList own;
         if (u)
             own = catalogue::AppStageCategoryTabType::SELF_MADE.getList(
@@ -256,9 +254,7 @@ void AppStageCreatePage::prepareComponent() {
 }
 
 void AppStageCreatePage::downloadAreaUpdate() {
-    for (auto& card : itemPrefabs)
-        if (card) scene().destroy(card->gameObject());
-    itemPrefabs.clear();
+    shell::PrefabManager::destroyRows(scene(), itemPrefabs);
     auto u = user();
     const catalogue::CategoryViewType* layout = u && u->appHistory.categoryViewType
                                                     ? u->appHistory.categoryViewType

@@ -11,9 +11,7 @@
 namespace stages {
 
 void SelectOneMenuPrefab::bindAndOpen(shell::VelmoraPage* page, const std::vector<Entry>& entries) {
-    for (auto& row : itemPrefabs)
-        if (row) scene().destroy(row->gameObject());
-    itemPrefabs.clear();
+    shell::PrefabManager::destroyRows(scene(), itemPrefabs);
     shell::PrefabManager* factory = page ? page->prefabManager.get() : nullptr;
     if (factory && itemListScalerGo) {
         for (size_t i = 0; i < entries.size(); ++i) {
