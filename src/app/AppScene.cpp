@@ -171,6 +171,7 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
     startup.saveManager = &save;
     startup.viewParam = &vp;
     news.viewManager = &vm;
+    admin.viewManager = &vm;
     vp.QOD = &qod;
     vp.viewManager = &vm;
     save.QOD = &qod;

@@ -34,6 +34,7 @@
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
+#include "userdata/AdminServiceManager.hpp"
 #include "userdata/GoogleAds.hpp"
 #include "userdata/NewsManager.hpp"
 #include "userdata/SaveManager.hpp"
@@ -94,6 +95,8 @@ TEST_F(AppSceneTest, EverySingletonAndEveryPageAndOverlayObjectIsInPlace) {
     EXPECT_EQ(vm->googleAds->viewParam.get(), requests);
     ASSERT_TRUE(vm->newsManager);
     EXPECT_EQ(vm->newsManager->viewManager.get(), vm);
+    ASSERT_TRUE(vm->adminServiceManager);
+    EXPECT_EQ(vm->adminServiceManager->viewManager.get(), vm);
     auto* mainMenu = vm->mainmenu->getComponent<shell::MainMenuPage>();
     ASSERT_NE(mainMenu, nullptr);
     EXPECT_TRUE(mainMenu->profile) << "the main menu's profile card";
