@@ -264,6 +264,17 @@ TEST_F(ProfileSearchTest, FindsOnlyTheUsersOwnKeysAndCachesEveryLine) {
     EXPECT_EQ(keys(popup()), (std::vector<std::string>{"12_abc", "12_def"}));
     EXPECT_EQ(http.asked.size(), asked) << "every line came from the cache";
 
+    // The layout button switches the player's layout and redraws the pages;
+    // the cards keep theirs until the next search draws them.
+    ASSERT_EQ(user->appHistory.categoryViewType, &CategoryViewType::DETAIL_VIEW);
+    const int64_t count = vm->pageUpdateCount;
+    clickButton(popup().gameObject(), "ChangeViewModeButton");
+    EXPECT_EQ(user->appHistory.categoryViewType, &CategoryViewType::ICON_LIST);
+    EXPECT_EQ(vm->pageUpdateCount, count + 1);
+    EXPECT_EQ(popup().c_itemPrefabs.at(1)->gameObject().transform().anchoredPosition,
+              (platform::Vec2{265, -579}))
+        << "as the last search drew it, in the detail layout";
+
     // A card opens the stage select without the go button, with the download button.
     popup().c_itemPrefabs.at(0)->onGoButton();
     driver.step();
