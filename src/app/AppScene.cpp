@@ -324,15 +324,18 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
     DialogFrame tutorial =
         dialogFrame(scene, &dialogs, "tutorialDialog", Lstrings::en("ルール", "Rules"), dialogSize);
     vm.tutorialDialog = &TutorialDialog::install(scene, tutorial.object, tutorial.panel, &qod);
+    const Vec2 profileSize{920, 480};
     DialogFrame profile =
-        dialogFrame(scene, &dialogs, "profileDialog", Lstrings::en("プロフィール", "Profile"), dialogSize);
+        dialogFrame(scene, &dialogs, "profileDialog", Lstrings::en("プロフィール", "Profile"), profileSize);
+    GameObject& profileArea = UiBuilder::node(scene, &profile.object, "ProfileArea", {0, -4}, {900, 360});
+    auto& profilePopup =
+        social::ProfilePage::installFull(scene, profile.object, profileArea, &qod, &profile.object);
     shellButton(scene, &profile.panel, "CloseButton", Lstrings::en("閉じる", "Close"),
-                {0, -dialogSize.y / 2 + 46}, kButtonSize, &qod)
-        .button.onClick.addListener([popup = platform::Ref<GameObject>(&profile.object)] {
-            if (GameObject* p = popup.get()) p->setActive(false);
+                {0, -profileSize.y / 2 + 26}, {180, 36}, &qod)
+        .button.onClick.addListener([popup = platform::Ref<social::ProfilePage>(&profilePopup)] {
+            if (popup) popup->onClose();
         });
-    GameObject& profilePopup = profile.object;
-    pv.profileDialog = &profilePopup.addComponent<social::ProfilePage>();
+    pv.profileDialog = &profilePopup;
     DialogFrame avatars =
         dialogFrame(scene, &dialogs, "avatarSelectDialog", Lstrings::en("アバターの選択", "Choose an Avatar"),
                     stages::AppAvatarSelectDialog::kPanelSize);
@@ -487,14 +490,15 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
     TitlePage::install(scene, *vm.title, &qod);
     MainMenuPage& mainMenu = MainMenuPage::install(scene, *vm.mainmenu, &qod);
     if (GameObject* card = vm.mainmenu->findChild("Profile"))
-        mainMenu.profile = &card->addComponent<social::ProfilePage>();
+        mainMenu.profile = &social::ProfilePage::installCard(scene, *card, &qod);
+    social::ProfileScreenPage::install(scene, *vm.profile, &qod);
     stages::CwGamePage::install(scene, *vm.hitAndBlow, &qod);
     stages::AppStageCategoryListPage::install(scene, *vm.clStageCategorySel, &qod);
     stages::AppStageCreatePage::install(scene, *vm.clStageCreate, &qod);
     stages::AppStageSelect::installPage(scene, *vm.clStageSel, &qod);
     stages::AppResumeListPage::install(scene, *vm.clResumeSel, &qod);
-    for (auto field : {&ViewManager::clRanking, &ViewManager::friendList, &ViewManager::profile,
-                       &ViewManager::extendSave, &ViewManager::extendSaveComplete})
+    for (auto field : {&ViewManager::clRanking, &ViewManager::friendList, &ViewManager::extendSave,
+                       &ViewManager::extendSaveComplete})
         shellButton(scene, (vm.*field).get(), "PlaceholderBackButton",
                     Lstrings::en("メインメニューへ", "To Main Menu"), {0, -60}, {260, 56}, &qod)
             .button.onClick.addListener([&vm] { vm.goMainMenu(); });
