@@ -233,6 +233,7 @@ TEST_F(TakeoverTest, ThePasswordRuleDecidesBetweenTheConfirmationTheRedRuleAndTh
 TEST_F(TakeoverTest, RegisteringShowsTheCodeTheServerKeptAndCopiesIt) {
     auto u = device;
     bindOnServer(*u);
+    platform::LogCapture log;
     showPage(&shell::VPT::EXTEND_SAVE);
     auto& page = savePage();
     page.clock = [] { return framework::DateTime(2026, 12, 29, 23, 59, 59); };
@@ -258,6 +259,10 @@ TEST_F(TakeoverTest, RegisteringShowsTheCodeTheServerKeptAndCopiesIt) {
     EXPECT_EQ(stored.userPwBase, u->identity.accessPassBaseLong());
     EXPECT_EQ(ask("load_extend_data", {{"extendcode", "791454267029687"}, {"extendpw", "abc12345"}}),
               form[3].second);
+    for (const std::string& line : log.lines()) {
+        EXPECT_EQ(line.find("abc12345"), std::string::npos) << "the password reached the log: " << line;
+        EXPECT_EQ(line.find(form[3].second), std::string::npos) << "the record reached the log";
+    }
 
     driver.run(30);  // the fade, which takes presses, ends
     clickButton(*vm->extendSaveComplete, "ClipboardButton");
