@@ -355,14 +355,28 @@ Reply GameApi::saveExtendData(const Form& form) {
     const std::string& data = need(form, "extenddata");
     if (!isTakeoverCode(code) || data.empty() || hasControl(data)) throw kBad;
     admit(id, pass);
-    if (!store_.addTakeover(code, id, data, kTakeoversPerId)) return Reply::text(codes::kDuplicate);
+    const std::string& takeoverPass = needPass(form, "extendpw");
+    if (!store_.addTakeover(code, id, data, takeoverPass, kTakeoversPerId))
+        return Reply::text(codes::kDuplicate);
     return Reply::text(codes::kOk);
 }
 
 Reply GameApi::loadExtendData(const Form& form) {
     const std::string& code = need(form, "extendcode");
-    auto data = isTakeoverCode(code) ? store_.takeover(code) : std::nullopt;
-    return Reply::text(data ? *data : codes::kNotFound);
+    if (!isTakeoverCode(code)) throw kBad;
+    // An unknown code is told apart from a wrong password; only the record's
+    // own password gets the record.
+    const std::string* takeoverPass = form.find("extendpw");
+    Store::Takeover found = store_.takeover(code, takeoverPass ? *takeoverPass : std::string());
+    switch (found.lookup) {
+        case Store::TakeoverLookup::Found:
+            return Reply::text(found.data);
+        case Store::TakeoverLookup::Unknown:
+            return Reply::text(codes::kNotFound);
+        case Store::TakeoverLookup::Refused:
+            break;
+    }
+    throw kWrongPass;
 }
 
 // ---- Friends ----

@@ -8,8 +8,9 @@ inline constexpr const char* kOk = "QZ0000";
 inline constexpr const char* kUnknownCode = "QZ0001";
 // reserve_code_authenticate: someone else has used the code.
 inline constexpr const char* kCodeUsed = "QZ0002";
-// The id is bound to another access pass, the id is reserved, or the
-// administrator password is wrong.
+// The id is bound to another access pass, the id is reserved, the
+// administrator password is wrong, or load_extend_data was given another
+// take-over password than the record's.
 inline constexpr const char* kRefused = "QZ0009";
 // userid_check: the id is taken; put_line_to_file: the line is already there;
 // save_extend_data: the take-over code is already stored.

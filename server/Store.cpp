@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <stdexcept>
 
@@ -47,6 +48,38 @@ std::string passHash(const std::string& id, const std::string& pass) {
     return out;
 }
 
+std::string hexOf(const unsigned char* bytes, size_t length) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (size_t i = 0; i < length; ++i) {
+        out += hex[bytes[i] >> 4];
+        out += hex[bytes[i] & 0x0F];
+    }
+    return out;
+}
+
+constexpr int kTakeoverSaltBytes = 16;
+constexpr int kTakeoverRounds = 10000;
+
+// PBKDF2-HMAC-SHA256 of the take-over password under the salt given in hex.
+std::string takeoverDigest(const std::string& saltHex, const std::string& pass) {
+    unsigned char digest[32];
+    if (PKCS5_PBKDF2_HMAC(pass.data(), static_cast<int>(pass.size()),
+                          reinterpret_cast<const unsigned char*>(saltHex.data()),
+                          static_cast<int>(saltHex.size()), kTakeoverRounds, EVP_sha256(), sizeof digest,
+                          digest) != 1)
+        throw std::runtime_error("cannot hash a take-over password");
+    return hexOf(digest, sizeof digest);
+}
+
+// "salt:digest", a fresh salt each time.
+std::string newTakeoverHash(const std::string& pass) {
+    unsigned char salt[kTakeoverSaltBytes];
+    if (RAND_bytes(salt, sizeof salt) != 1) throw std::runtime_error("no random bytes for a salt");
+    std::string saltHex = hexOf(salt, sizeof salt);
+    return saltHex + ":" + takeoverDigest(saltHex, pass);
+}
+
 bool sameHash(const std::string& a, const std::string& b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -63,6 +96,12 @@ Store::Store(const std::filesystem::path& databaseFile) : db_(databaseFile) {
         db_.prepare("SELECT COUNT(*) FROM pragma_table_info('takeovers') WHERE name = 'saved_seq'");
     if (ordered.step() && ordered.integer(0) == 0)
         db_.exec("ALTER TABLE takeovers ADD COLUMN saved_seq INTEGER");
+    // Take-over records stored before they had a password digest keep none
+    // and are refused to everyone.
+    Statement guarded =
+        db_.prepare("SELECT COUNT(*) FROM pragma_table_info('takeovers') WHERE name = 'pass_hash'");
+    if (guarded.step() && guarded.integer(0) == 0)
+        db_.exec("ALTER TABLE takeovers ADD COLUMN pass_hash TEXT");
     db_.exec("CREATE INDEX IF NOT EXISTS takeovers_by_user ON takeovers (user_id, saved_seq)");
 }
 
@@ -207,15 +246,18 @@ void Store::completePresents(const std::string& toId) {
     tx.commit();
 }
 
-bool Store::addTakeover(const std::string& code, const std::string& id, const std::string& data, int keep) {
+bool Store::addTakeover(const std::string& code, const std::string& id, const std::string& data,
+                        const std::string& takeoverPass, int keep) {
+    std::string hash = newTakeoverHash(takeoverPass);
     Transaction tx(db_);
-    if (takeover(code)) return false;
+    if (textOf("SELECT data FROM takeovers WHERE code = ?", code)) return false;
     db_.prepare(
-           "INSERT INTO takeovers (code, user_id, data, saved_seq) "
-           "VALUES (?, ?, ?, (SELECT COALESCE(MAX(saved_seq), 0) + 1 FROM takeovers))")
+           "INSERT INTO takeovers (code, user_id, data, pass_hash, saved_seq) "
+           "VALUES (?, ?, ?, ?, (SELECT COALESCE(MAX(saved_seq), 0) + 1 FROM takeovers))")
         .bind(1, code)
         .bind(2, id)
         .bind(3, data)
+        .bind(4, hash)
         .run();
     db_.prepare(
            "DELETE FROM takeovers WHERE user_id = ?1 AND code NOT IN "
@@ -227,8 +269,20 @@ bool Store::addTakeover(const std::string& code, const std::string& id, const st
     return true;
 }
 
-std::optional<std::string> Store::takeover(const std::string& code) {
-    return textOf("SELECT data FROM takeovers WHERE code = ?", code);
+Store::Takeover Store::takeover(const std::string& code, const std::string& takeoverPass) {
+    Statement s = db_.prepare("SELECT data, pass_hash FROM takeovers WHERE code = ?");
+    s.bind(1, code);
+    if (!s.step()) return {};
+    Takeover found{TakeoverLookup::Refused, {}};
+    if (s.isNull(1)) return found;
+    const std::string stored = s.text(1);
+    const size_t colon = stored.find(':');
+    if (colon == std::string::npos) return found;
+    if (!sameHash(stored.substr(colon + 1), takeoverDigest(stored.substr(0, colon), takeoverPass)))
+        return found;
+    found.lookup = TakeoverLookup::Found;
+    found.data = s.isNull(0) ? std::string() : s.text(0);
+    return found;
 }
 
 void Store::saveRankingRecord(const std::string& id, const std::string& record) {

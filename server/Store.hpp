@@ -55,9 +55,18 @@ public:
     void completePresents(const std::string& toId);
 
     // False, storing nothing, when the code is already stored. Past `keep`
-    // records of the id, its oldest ones are dropped.
-    bool addTakeover(const std::string& code, const std::string& id, const std::string& data, int keep);
-    std::optional<std::string> takeover(const std::string& code);
+    // records of the id, its oldest ones are dropped. The take-over password
+    // is kept only as a salted, stretched digest.
+    bool addTakeover(const std::string& code, const std::string& id, const std::string& data,
+                     const std::string& takeoverPass, int keep);
+    enum class TakeoverLookup { Found, Unknown, Refused };
+    struct Takeover {
+        TakeoverLookup lookup = TakeoverLookup::Unknown;
+        std::string data;  // only when Found
+    };
+    // The record of the code when the password is its own; a record stored
+    // without a password digest is refused to everyone.
+    Takeover takeover(const std::string& code, const std::string& takeoverPass);
 
     void saveRankingRecord(const std::string& id, const std::string& record);
     // One record per user, in the order of their first upload.

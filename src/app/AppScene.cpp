@@ -39,6 +39,9 @@
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
 #include "social/AgreementDialog.hpp"
+#include "social/ExtendExecDialog.hpp"
+#include "social/ExtendSaveCompletePage.hpp"
+#include "social/ExtendSavePage.hpp"
 #include "social/FooterWithNews.hpp"
 #include "social/FriendDetailOrRemoveDialog.hpp"
 #include "social/MaintenanceDialog.hpp"
@@ -299,9 +302,13 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
                                       dialogSize, &qod, [&vm] { vm.closeConfigDialog(); });
     vm.dataMenuDialog = &closableDialog(scene, &dialogs, "dataMenuDialog", Lstrings::en("データ", "Data"),
                                         dialogSize, &qod, [&vm] { vm.closeDataMenuDialog(); });
-    vm.extendExec_dialog = &closableDialog(scene, &dialogs, "extendExec_dialog",
-                                           Lstrings::en("アカウント引継ぎ", "Account Transfer"), dialogSize,
-                                           &qod, [&vm] { vm.closeExtendExecDialog(); });
+    shellButton(scene, vm.dataMenuDialog->findChild("Panel"), "ExtendSaveButton",
+                Lstrings::en("引継ぎ設定", "Transfer Setting"), {0, 40}, {300, 56}, &qod)
+        .button.onClick.addListener([&vm] { vm.goExtendSave(); });
+    DialogFrame extendExec = dialogFrame(scene, &dialogs, "extendExec_dialog",
+                                         Lstrings::en("アカウント引継ぎ", "Account Transfer"), {760, 460});
+    social::ExtendExecDialog::install(scene, extendExec.object, extendExec.panel, &qod);
+    vm.extendExec_dialog = &extendExec.object;
     vm.friendBoxExcessDialog =
         &closableDialog(scene, &dialogs, "friendBoxExcessDialog", Lstrings::en("フレンド枠", "Friend Slots"),
                         dialogSize, &qod, [&vm] { vm.closeFriendBoxExcessDialog(); });
@@ -497,8 +504,9 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
     stages::AppStageCreatePage::install(scene, *vm.clStageCreate, &qod);
     stages::AppStageSelect::installPage(scene, *vm.clStageSel, &qod);
     stages::AppResumeListPage::install(scene, *vm.clResumeSel, &qod);
-    for (auto field : {&ViewManager::clRanking, &ViewManager::friendList, &ViewManager::extendSave,
-                       &ViewManager::extendSaveComplete})
+    social::ExtendSavePage::install(scene, *vm.extendSave, &qod);
+    social::ExtendSaveCompletePage::install(scene, *vm.extendSaveComplete, &qod);
+    for (auto field : {&ViewManager::clRanking, &ViewManager::friendList})
         shellButton(scene, (vm.*field).get(), "PlaceholderBackButton",
                     Lstrings::en("メインメニューへ", "To Main Menu"), {0, -60}, {260, 56}, &qod)
             .button.onClick.addListener([&vm] { vm.goMainMenu(); });

@@ -49,7 +49,7 @@ TitlePage& TitlePage::install(platform::Scene& scene, platform::GameObject& page
                     {0, -170}, {260, 48}, qod);
     extend.image.color = Color::rgb8(90, 104, 130);
     extend.button.onClick.addListener([&t] {
-        if (t.viewManager) t.viewManager->goExtendSave();
+        if (t.viewManager) t.viewManager->openExtendExecDialog();
     });
     t.extendsButton = &extend.button;
     platform::Label& id =

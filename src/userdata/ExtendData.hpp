@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "framework/DateTime.hpp"
 #include "framework/Json.hpp"
 
 namespace userdata {
@@ -25,6 +27,15 @@ public:
           userId(std::move(userId)),
           userName(std::move(userName)),
           userPwBase(userPwBase) {}
+
+    // The largest random part of a code, plus one.
+    static constexpr int kRandomParts = 10000;
+    // The code made at a local time with a random part (0 to 9999): the
+    // digits "yyyyMMddHHmmss" and the part's four, read as a number and
+    // divided by 256; 15 digits for dates of this century.
+    static std::string codeOf(const framework::DateTime& at, int randomPart);
+    // The password rule: 8 to 12 characters, each a digit or a letter A to Z or a to z.
+    static bool isValidPassword(std::string_view password);
 
     void fields(framework::JsonIO& io) override {
         io("extendCode", extendCode);

@@ -150,6 +150,20 @@ public:
     platform::Task remoteLoad(User& user, std::function<void(std::shared_ptr<User>)> callback);
     platform::Task remoteLoad(const ExtendData& extendData,
                               std::function<void(std::shared_ptr<User>)> callback);
+
+    // ---- account takeover
+    // Registers a takeover record of the current record under the code;
+    // callback gets the server's reply, "none" when there was none. The
+    // password also goes as "extendpw", which the server keeps as a digest.
+    platform::Task saveExtendData(std::string extendCode, std::string extendPw,
+                                  std::function<void(std::string)> callback);
+    // Fetches the takeover record of the code for the password. errorcodecallback
+    // gets "QZ0099" (no reply), "QZ0404" (unknown code), "QZ0009" (the server
+    // refused the password), "QZ0000" (a reply, then callback gets the record,
+    // null when it cannot be read) or "QZ9999" (a callback failed).
+    platform::Task loadExtendData(std::string extendCode, std::string extendPw,
+                                  std::function<void(std::string)> errorcodecallback,
+                                  std::function<void(std::shared_ptr<ExtendData>)> callback);
     // A new id from a server date and a random number below 1000: "{date number}{random:00}".
     static std::string userIdOf(const std::string& dateStr, int randomPart);
     // The id tried after a taken one: the number plus one, else the id with "+".

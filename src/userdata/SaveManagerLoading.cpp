@@ -189,6 +189,62 @@ Task SaveManager::remoteLoad(const ExtendData& extendData,
     co_await t;
 }
 
+// ---------------------------------------------------------------- account takeover
+
+Task SaveManager::saveExtendData(std::string extendCode, std::string extendPw,
+                                 std::function<void(std::string)> callback) {
+    framework::Savables::QOD = QOD;
+    std::string reply = "none";
+    if (auto user = userOf(QOD)) {
+        const int64_t base = user->identity.accessPassBaseLong();
+        ExtendData record(user->identity.userId, user->identity.name, base, extendCode, extendPw);
+        std::string cipher;
+        try {
+            cipher = SaveManagers::encrypt(record);
+        } catch (const std::exception& e) {
+            Log::write(std::string("the takeover record cannot be enciphered: ") + e.what());
+        }
+        if (!cipher.empty()) {
+            Task request = HttpPost(saveExtendDataUrl,
+                                    fields({{"extendcode", extendCode},
+                                            {"id", user->identity.userId},
+                                            {"pw", SaveManagers::toAccessPassEncrypted(base)},
+                                            {"extenddata", cipher},
+                                            {"extendpw", extendPw}}),
+                                    [&reply](std::string r) { reply = std::move(r); });
+            co_await request;
+        }
+    }
+    if (callback) callback(reply);
+}
+
+Task SaveManager::loadExtendData(std::string extendCode, std::string extendPw,
+                                 std::function<void(std::string)> errorcodecallback,
+                                 std::function<void(std::shared_ptr<ExtendData>)> callback) {
+    framework::Savables::QOD = QOD;
+    std::string reply;
+    Task request = HttpPost(loadExtendDataUrl, fields({{"extendcode", extendCode}, {"extendpw", extendPw}}),
+                            [&reply](std::string r) { reply = std::move(r); });
+    co_await request;
+    auto tell = [&](const char* code) {
+        if (errorcodecallback) errorcodecallback(code);
+    };
+    if (reply.empty() || reply == "QZ0404" || reply == "QZ0009") {
+        tell(reply.empty() ? "QZ0099" : reply.c_str());
+        if (callback) callback(nullptr);
+        co_return;
+    }
+    try {
+        auto record = std::make_shared<ExtendData>();
+        if (!SaveManagers::decrypt(reply, *record)) record.reset();
+        tell("QZ0000");
+        if (callback) callback(record);
+    } catch (const std::exception& e) {
+        Log::write(std::string("the takeover record was not taken: ") + e.what());
+        tell("QZ9999");
+    }
+}
+
 // ---------------------------------------------------------------- server date and login days
 
 Task SaveManager::getServerDate(std::function<void(std::string)> callback) {

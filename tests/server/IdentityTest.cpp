@@ -155,9 +155,12 @@ TEST_F(IdentityTest, DeletionRemovesEverythingHeldForTheId) {
     ASSERT_EQ(ask("save_friend_data", with({{"frienddata", "F"}})), "QZ0000");
     ASSERT_EQ(ask("put_ranking_data_user", {{"userId", "31"}, {"rankingData", "0,31,5,0"}, {"pw", "p31"}}),
               "QZ0000");
-    ASSERT_EQ(
-        ask("save_extend_data", {{"extendcode", "900"}, {"id", "31"}, {"pw", "p31"}, {"extenddata", "X"}}),
-        "QZ0000");
+    ASSERT_EQ(ask("save_extend_data", {{"extendcode", "900"},
+                                       {"id", "31"},
+                                       {"pw", "p31"},
+                                       {"extenddata", "X"},
+                                       {"extendpw", "abc12345"}}),
+              "QZ0000");
     ASSERT_EQ(ask("send_present",
                   {{"fromUserId", "32"}, {"fromUserPw", "p32"}, {"toUserId", "31"}, {"present", "fa:32"}}),
               "QZ0000");
@@ -173,7 +176,7 @@ TEST_F(IdentityTest, DeletionRemovesEverythingHeldForTheId) {
     EXPECT_EQ(ask("userid_check", {{"id", "31"}}), "QZ0000");
     EXPECT_EQ(ask("load_friend_data", {{"id", "31"}}), "nodata");
     EXPECT_EQ(ask("search_all_ranking_data_user"), "");
-    EXPECT_EQ(ask("load_extend_data", {{"extendcode", "900"}}), "QZ0404");
+    EXPECT_EQ(ask("load_extend_data", {{"extendcode", "900"}, {"extendpw", "abc12345"}}), "QZ0404");
     EXPECT_EQ(ask("cat_master_txt"), "official_a,A,g,1,official,UPLOADED\n");
     EXPECT_FALSE(std::filesystem::exists(files() / "category/31"));
     // The binding went too: a new pass may take the id, and finds nothing.

@@ -30,11 +30,14 @@ protected:
                    {{"fromUserId", from}, {"fromUserPw", "p" + from}, {"toUserId", to}, {"present", "fp:1"}});
     }
     std::string saveTakeover(const std::string& id, const std::string& code) {
-        return ask("save_extend_data",
-                   {{"extendcode", code}, {"id", id}, {"pw", "p" + id}, {"extenddata", "DATA" + code}});
+        return ask("save_extend_data", {{"extendcode", code},
+                                        {"id", id},
+                                        {"pw", "p" + id},
+                                        {"extenddata", "DATA" + code},
+                                        {"extendpw", "pass" + code}});
     }
     std::string loadTakeover(const std::string& code) {
-        return ask("load_extend_data", {{"extendcode", code}});
+        return ask("load_extend_data", {{"extendcode", code}, {"extendpw", "pass" + code}});
     }
 };
 
@@ -99,11 +102,12 @@ TEST_F(LimitsTest, TakeoverRecordsOfAnEarlierDatabaseAreTheOldest) {
     sqlite3_close(db);
     restart();
 
-    EXPECT_EQ(loadTakeover("OLD1"), "DATAOLD1");
+    // Stored before take-over passwords had a digest: kept, but given to nobody.
+    EXPECT_EQ(loadTakeover("OLD1"), "QZ0009");
     bind("5");
     for (int code = 501; code <= 509; ++code) ASSERT_EQ(saveTakeover("5", std::to_string(code)), "QZ0000");
     EXPECT_EQ(loadTakeover("OLD9"), "QZ0404") << "the first of the earlier records goes first";
-    EXPECT_EQ(loadTakeover("OLD1"), "DATAOLD1");
+    EXPECT_EQ(loadTakeover("OLD1"), "QZ0009") << "the other is still held";
     EXPECT_EQ(loadTakeover("509"), "DATA509");
 }
 

@@ -130,27 +130,58 @@ TEST_F(SocialTest, PresentsSentAtTheSameTimeAllArrive) {
     EXPECT_EQ(lines(receive("70")).size(), 80u);
 }
 
-TEST_F(SocialTest, TakeoverCodesAreStoredOnceAndLoadedByCode) {
+TEST_F(SocialTest, TakeoverRecordsAreStoredOnceAndGivenOnlyForTheirPassword) {
     bind("55");
-    const FormFields save{
-        {"extendcode", "790123456789012"}, {"id", "55"}, {"pw", "p55"}, {"extenddata", "ENC+/="}};
+    const FormFields save{{"extendcode", "790123456789012"},
+                          {"id", "55"},
+                          {"pw", "p55"},
+                          {"extenddata", "ENC+/="},
+                          {"extendpw", "abc12345"}};
+    auto load = [&](const std::string& code, const std::string& pass) {
+        return ask("load_extend_data", {{"extendcode", code}, {"extendpw", pass}});
+    };
     EXPECT_EQ(ask("save_extend_data", save), "QZ0000");
-    EXPECT_EQ(ask("load_extend_data", {{"extendcode", "790123456789012"}}), "ENC+/=");
+    EXPECT_EQ(load("790123456789012", "abc12345"), "ENC+/=");
 
+    // Another password, its case changed, or none at all: refused, never the record.
+    for (const char* pass : {"abc12346", "ABC12345", "", "abc12345 "})
+        EXPECT_EQ(load("790123456789012", pass), "QZ0009") << pass;
+    EXPECT_EQ(ask("load_extend_data", {{"extendcode", "790123456789012"}}), "QZ0009");
+    EXPECT_EQ(load("790123456789013", "abc12345"), "QZ0404");
+
+    // The same code again keeps the first record and its password.
     FormFields again = save;
-    again.back().second = "REPLACED";
-    EXPECT_NE(ask("save_extend_data", again), "QZ0000");
-    EXPECT_EQ(ask("load_extend_data", {{"extendcode", "790123456789012"}}), "ENC+/=");
+    again[3].second = "REPLACED";
+    again[4].second = "other999";
+    EXPECT_EQ(ask("save_extend_data", again), "QZ0010");
+    EXPECT_EQ(load("790123456789012", "abc12345"), "ENC+/=");
+    EXPECT_EQ(load("790123456789012", "other999"), "QZ0009");
 
-    for (const char* code : {"790123456789013", "", "../x", "7901 23"})
-        EXPECT_EQ(ask("load_extend_data", {{"extendcode", code}}), "QZ0404") << code;
-    EXPECT_EQ(
-        ask("save_extend_data", {{"extendcode", "1"}, {"id", "55"}, {"pw", "p56"}, {"extenddata", "E"}}),
-        "QZ0009");
-    EXPECT_EQ(
-        post("save_extend_data", {{"extendcode", "a/b"}, {"id", "55"}, {"pw", "p55"}, {"extenddata", "E"}})
-            .status,
-        400);
+    // A wrong access pass stores nothing.
+    const FormFields wrongPass{
+        {"extendcode", "1"}, {"id", "55"}, {"pw", "p56"}, {"extenddata", "E"}, {"extendpw", "abc12345"}};
+    EXPECT_EQ(ask("save_extend_data", wrongPass), "QZ0009");
+    EXPECT_EQ(load("1", "abc12345"), "QZ0404");
+
+    // Codes with other characters, or empty, are malformed requests on both sides.
+    for (const char* code : {"", "../x", "7901 23", "a/b", "79%00"}) {
+        FormFields bad = save;
+        bad[0].second = code;
+        EXPECT_EQ(post("save_extend_data", bad).status, 400) << code;
+        EXPECT_EQ(post("load_extend_data", {{"extendcode", code}, {"extendpw", "abc12345"}}).status, 400)
+            << code;
+    }
+    // A registration without a take-over password would be open to anyone.
+    FormFields noPass(save.begin(), save.end() - 1);
+    noPass[0].second = "2";
+    EXPECT_EQ(post("save_extend_data", noPass).status, 400);
+    EXPECT_EQ(load("2", ""), "QZ0404");
+
+    FormFields huge = save;
+    huge[0].second = "3";
+    huge[3].second = std::string(5 * 1024 * 1024, 'A');
+    EXPECT_EQ(post("save_extend_data", huge).status, 413);
+    EXPECT_EQ(load("3", "abc12345"), "QZ0404");
 }
 
 }  // namespace

@@ -131,10 +131,13 @@ TEST_F(WebApiTest, SocialRankingAndTakeoverEndpointsThroughTheTransport) {
     post("receive_present_complete", {{"id", "4455607"}, {"pw", pw}});
     EXPECT_EQ(post("receive_all_present", {{"id", "4455607"}, {"pw", pw}}), "");
 
-    EXPECT_EQ(post("save_extend_data",
-                   {{"extendcode", "CODE1"}, {"id", "4455607"}, {"pw", pw}, {"extenddata", "EXT"}}),
+    EXPECT_EQ(post("save_extend_data", {{"extendcode", "CODE1"},
+                                        {"id", "4455607"},
+                                        {"pw", pw},
+                                        {"extenddata", "EXT"},
+                                        {"extendpw", "abc12345"}}),
               "QZ0000");
-    EXPECT_EQ(post("load_extend_data", {{"extendcode", "CODE1"}}), "EXT");
+    EXPECT_EQ(post("load_extend_data", {{"extendcode", "CODE1"}, {"extendpw", "abc12345"}}), "EXT");
 
     EXPECT_EQ(post("put_ranking_data_user",
                    {{"userId", "4455607"}, {"rankingData", "5,4455607,130,0"}, {"pw", pw}}),

@@ -263,13 +263,21 @@ void InputField::refreshLabels() {
     const std::string pre = preedit();
     if (auto* l = textLabel.get()) {
         // Typed text is shown as typed, so markup is only used when it cannot clash.
-        const bool plain = text_.find('<') != std::string::npos || pre.find('<') != std::string::npos;
+        const bool plain =
+            masked || text_.find('<') != std::string::npos || pre.find('<') != std::string::npos;
         l->richText = !plain;
         const bool underline = !plain && !pre.empty();
         caret_ = std::min(caret_, codePoints(text_));
         const size_t split = byteOf(text_, caret_);
         const std::string mid = underline ? "<u>" + pre + "</u>" : pre;
-        std::string shown = text_.substr(0, split) + mid + text_.substr(split);
+        std::string shown;
+        if (masked) {
+            // One bullet per code point, so the caret keeps its place.
+            const size_t count = codePoints(text_) + codePoints(pre);
+            for (size_t i = 0; i < count; ++i) shown += "\u25CF";
+        } else {
+            shown = text_.substr(0, split) + mid + text_.substr(split);
+        }
         const size_t preeditAt = caret_ + (underline ? 3 : 0);
         const size_t preeditEnd = preeditAt + codePoints(pre);
         const size_t caretAt = caret_ + codePoints(mid);

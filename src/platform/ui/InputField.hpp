@@ -50,6 +50,9 @@ public:
     // For a Text field: whether romaji becomes kana (the かな/ABC switch).
     bool romaji = true;
     bool multiLine = false;
+    // Shows one bullet per character instead of the text (passwords); the
+    // text itself is unchanged.
+    bool masked = false;
     // Where Tab moves; a field that is not interactable is passed over.
     Ref<InputField> next;
     bool interactable = true;

@@ -193,4 +193,21 @@ TEST(InputField, KeysNoFieldUsesAreLeftToTheApp) {
     }
 }
 
+TEST(InputField, AMaskedFieldShowsBulletsAndKeepsTheTypedText) {
+    SdlFieldPage p;
+    p.in.field.kind = InputKind::Verbatim;
+    p.in.field.masked = true;
+    p.scene.finishBuild();
+    p.tap(kFieldAt);
+    // Markup and kana are hidden like any letter; editing works on the text.
+    p.feed(keys("a<b>1") + std::vector<std::string>{"t:あ"});
+    EXPECT_EQ(p.in.field.text(), "a<b>1あ");
+    EXPECT_EQ(p.in.text.text(), "\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF");
+    EXPECT_FALSE(p.in.text.richText);
+    p.key(Key::Left);
+    p.key(Key::Backspace);
+    EXPECT_EQ(p.in.field.text(), "a<b>あ");
+    EXPECT_EQ(p.in.text.text(), "\u25CF\u25CF\u25CF\u25CF\u25CF");
+}
+
 }  // namespace
