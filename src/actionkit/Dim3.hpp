@@ -2,6 +2,8 @@
 // The toolkit's three-component vector: x across, y into the scene, z the
 // height above the ground. A value never changes; operations make new ones.
 
+#include <array>
+
 namespace actionkit {
 
 class Dim3 {
@@ -23,6 +25,11 @@ public:
     [[nodiscard]] static constexpr Dim3 Coo(double x, double y, double z) { return {x, y, z}; }
     // A vector.
     [[nodiscard]] static constexpr Dim3 Vec(double x, double y, double z) { return {x, y, z}; }
+
+    // Two points on either side of mid, dist away along the normal of core
+    // and dir (both mid itself when core and dir are parallel).
+    [[nodiscard]] static std::array<Dim3, 2> calcSynmetricCoords(const Dim3& core, const Dim3& dir,
+                                                                 const Dim3& mid, int dist);
 
     // Exact component comparison.
     constexpr bool operator==(const Dim3&) const = default;

@@ -14,15 +14,12 @@ const Locale* Const::locale() {
     return locale_;
 }
 
-namespace {
-// Truncation toward zero that stays defined for values out of int's range.
-int truncated(double v) {
+int Const::truncated(double v) {
     if (std::isnan(v)) return 0;
     if (v >= 2147483647.0) return 2147483647;
     if (v <= -2147483648.0) return -2147483647 - 1;
     return static_cast<int>(v);
 }
-}  // namespace
 
 int Const::azieleMinimize(double from) {
     return truncated(from * azieleMinimizeRatee);

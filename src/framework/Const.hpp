@@ -43,6 +43,9 @@ public:
     static void setSystemLanguage(platform::SystemLanguage l) { systemLanguage_ = l; }
 
     static double azieleMinimizeRate() { return azieleMinimizeRatee; }
+    // Truncation toward zero that stays defined: not-a-number gives 0, a value
+    // beyond the 32-bit range the nearest end of it.
+    [[nodiscard]] static int truncated(double value);
     // from x 0.125, truncated toward zero.
     static int azieleMinimize(double from);
     // from / 0.125, truncated toward zero.
