@@ -5,6 +5,10 @@
 
 namespace actionkit {
 
+Plus::Plus(const Status* status, int num) : status(status), num(num) {
+    if (!status) throw framework::ArgumentNullException("status");
+}
+
 Plus& Plus::add(const Plus& o) {
     if (o.status != status)
         throw framework::InvalidOperationException(

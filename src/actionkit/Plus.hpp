@@ -12,7 +12,8 @@ public:
     static constexpr int MAX_PLUS_SUM = 100;
     static constexpr int MAX_PLUS_EACH_STATUS = 25;
 
-    Plus(const Status* status, int num) : status(status), num(num) {}
+    // A null kind throws framework::ArgumentNullException.
+    Plus(const Status* status, int num);
     [[nodiscard]] static Plus empty(const Status* status) { return {status, 0}; }
 
     // Adds o's points (wrapping at 32 bits); o of another kind throws

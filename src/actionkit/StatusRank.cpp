@@ -1,6 +1,7 @@
 #include "actionkit/StatusRank.hpp"
 
 #include "actionkit/Status.hpp"
+#include "framework/Exceptions.hpp"
 
 namespace actionkit {
 
@@ -27,6 +28,7 @@ const StatusRank* StatusRank::rank(float value) {
 }
 
 const StatusRank* StatusRank::resolveStatus(const Status* status, double value) {
+    if (!status) throw framework::ArgumentNullException("status");
     return rank(static_cast<float>(status->scale * value));
 }
 

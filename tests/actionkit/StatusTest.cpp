@@ -162,6 +162,7 @@ TEST(Plus, AddsOnlyItsOwnKind) {
     EXPECT_EQ(sav.status, &Status::HP);
     EXPECT_EQ(sav.value, 3);
     EXPECT_EQ(Plus::empty(&Status::SP).num, 0);
+    EXPECT_THROW(Plus(nullptr, 1), framework::ArgumentNullException);
     static_assert(Plus::MAX_PLUS_SUM == 100 && Plus::MAX_PLUS_EACH_STATUS == 25);
 }
 
@@ -178,6 +179,7 @@ TEST(StatusRank, Ranks) {
     EXPECT_EQ(StatusRank::SS_PLUS.str, "SS+");
     EXPECT_EQ(StatusRank::resolveStatus(&Status::HP, 1000), &StatusRank::A);
     EXPECT_EQ(StatusRank::resolveStatus(&Status::PP, 1000), &StatusRank::SSS);
+    EXPECT_THROW((void)StatusRank::resolveStatus(nullptr, 1), framework::ArgumentNullException);
     EXPECT_EQ(StatusRank::values().size(), 17u);
     EXPECT_EQ(StatusRank::F.color, platform::Color(0, 0.75f, 1, 1));
 
