@@ -123,9 +123,9 @@ AppRankingPage& AppRankingPage::install(platform::Scene& scene, GameObject& page
     self.rankingMain = &main;
     self.rankingResultPrefabs = {&shell::RankingResultPrefab::build(scene, &main)};
     // Emptied when a new ranking date comes; the kind's text is left to the panels.
-    self.lastUpdatedDate = &UiBuilder::label(scene, &main, "lastUpdatedDate", "", {-330, 189}, {200, 30}, 18,
+    self.lastUpdatedDate = &UiBuilder::label(scene, &main, "lastUpdatedDate", "", {-370, 189}, {140, 30}, 18,
                                              shell::ShellStyle::mutedText);
-    self.rankingTypeText = &UiBuilder::label(scene, &main, "rankingTypeText", "", {-330, 160}, {200, 30}, 18,
+    self.rankingTypeText = &UiBuilder::label(scene, &main, "rankingTypeText", "", {-370, 150}, {140, 30}, 18,
                                              shell::ShellStyle::mutedText);
     shell::shellButton(scene, &page, "SkipButton", Lstrings::en("メインメニューへ", "To Main Menu"),
                        {352, 189}, {200, 44}, qod)
