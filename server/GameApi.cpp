@@ -457,11 +457,44 @@ Reply GameApi::searchAllRankingDataUser(const Form&) {
     return Reply::text(join(store_.rankingRecords(), "\n"));
 }
 
+// The ranking the server stores for a kind, computed from its own records:
+// a posted result is never trusted, as any client could post one.
+std::string GameApi::rankingOf(const std::string& kind) {
+    (void)kind;  // WORLD_POINT is the only kind.
+    struct Row {
+        std::string id;
+        int32_t points, wins, numericId;
+    };
+    const std::vector<std::string> excluded = exceptedIds();
+    std::vector<Row> rows;
+    for (const std::string& record : store_.rankingRecords()) {
+        auto fields = split(record, ',');
+        if (fields.size() != 4 || !isInt32(fields[2]) || !isInt32(fields[3])) continue;
+        if (std::find(excluded.begin(), excluded.end(), fields[1]) != excluded.end()) continue;
+        int32_t numericId = 0;
+        if (isInt32(fields[1]))
+            std::from_chars(fields[1].data(), fields[1].data() + fields[1].size(), numericId);
+        rows.push_back({fields[1], std::stoi(fields[2]), std::stoi(fields[3]), numericId});
+    }
+    // Points descending, then the id as a number (0 when it is none), then as text.
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        if (a.points != b.points) return a.points > b.points;
+        if (a.numericId != b.numericId) return a.numericId < b.numericId;
+        return a.id < b.id;
+    });
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < rows.size(); ++i)
+        lines.push_back(std::to_string(i + 1) + "," + rows[i].id + "," + std::to_string(rows[i].points) +
+                        "," + std::to_string(rows[i].wins));
+    return join(lines, "\n");
+}
+
 Reply GameApi::putRankingResultUser(const Form& form) {
     const std::string& kind = needRankingKind(form);
-    const std::string& result = need(form, "rankingResultData");
-    if (result.find('\0') != std::string::npos) throw kBad;
-    store_.saveRankingResult(kind, result);
+    // Still part of the form; its lines are not used.
+    (void)need(form, "rankingResultData");
+    store_.saveRankingResult(kind, rankingOf(kind));
+    store_.setValue(kLastRankingDay, clock_.date());
     return Reply::text(codes::kOk);
 }
 
@@ -469,14 +502,14 @@ Reply GameApi::getRankingResultUser(const Form& form) {
     return Reply::text(store_.rankingResult(needRankingKind(form)).value_or(""));
 }
 
+// The day is registered when a ranking is stored; this call changes nothing.
 Reply GameApi::registRankingLastUpdatedDay(const Form&) {
-    store_.setValue(kLastRankingDay, clock_.date());
     return Reply::text(codes::kOk);
 }
 
 Reply GameApi::getRankingTop10(const Form&) {
-    // Line 0: the day of the last ranking update (today when none was registered).
-    std::vector<std::string> lines{store_.value(kLastRankingDay).value_or(clock_.date())};
+    // Line 0: the day of the last ranking update; empty until one was stored.
+    std::vector<std::string> lines{store_.value(kLastRankingDay).value_or("")};
     for (const char* kind : kRankingKinds) {
         auto result = store_.rankingResult(kind);
         if (!result) continue;
@@ -487,12 +520,16 @@ Reply GameApi::getRankingTop10(const Form&) {
     return Reply::text(join(lines, "\n"));
 }
 
-Reply GameApi::getExceptUsers(const Form&) {
+std::vector<std::string> GameApi::exceptedIds() const {
     std::vector<std::string> ids;
     if (auto file = FileArea::read(folder_.exceptUsers()))
         for (const std::string& line : nonEmptyLines(*file))
             if (std::string id = trim(line); UserIds::isWellFormed(id)) ids.push_back(id);
-    return Reply::text(join(ids, "\n"));
+    return ids;
+}
+
+Reply GameApi::getExceptUsers(const Form&) {
+    return Reply::text(join(exceptedIds(), "\n"));
 }
 
 // ---- Settings files ----

@@ -72,6 +72,11 @@ private:
     Reply registRankingLastUpdatedDay(const Form& form);
     Reply getRankingTop10(const Form& form);
     Reply getExceptUsers(const Form& form);
+    // The excluded ids of the data folder's file, well-formed ones only.
+    std::vector<std::string> exceptedIds() const;
+    // The stored ranking of a kind: the stored records of users not excluded
+    // in the kind's order, numbered from 1, one line each.
+    std::string rankingOf(const std::string& kind);
     // Settings files.
     Reply getRemoteProp(const Form& form);
     Reply getNewsCsv(const Form& form);

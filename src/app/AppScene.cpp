@@ -28,6 +28,7 @@
 #include "shell/OtherMenuDialog.hpp"
 #include "shell/PersistentView.hpp"
 #include "shell/PrefabManager.hpp"
+#include "shell/RankingFriendDetailPrefab.hpp"
 #include "shell/ShellWidgets.hpp"
 #include "shell/StandInSounds.hpp"
 #include "shell/TapEffect.hpp"
@@ -50,6 +51,7 @@
 #include "social/ProfilePage.hpp"
 #include "stages/AppAvatarSelectDialog.hpp"
 #include "stages/AppAvatarUnitPrefab.hpp"
+#include "stages/AppRankingPage.hpp"
 #include "stages/AppResumeDataPrefab.hpp"
 #include "stages/AppResumeListPage.hpp"
 #include "stages/AppStageCategoryDetailPrefab.hpp"
@@ -187,6 +189,7 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
     vm.localizationManager = &localization;
     vm.googleAds = &ads;
     vm.rankingManager = &ranking;
+    ranking.saveManager = &save;
     vm.storeReviewManager = &storeReview;
     vm.adminServiceManager = &admin;
     vm.forceRenderRate = &pacer;
@@ -491,6 +494,7 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
     prefabs.appStageIconPrefab = &stages::AppStageIconPrefab::buildTemplate(scene, &templates);
     prefabs.appAvatarUnitPrefab = &stages::AppAvatarUnitPrefab::buildTemplate(scene, &templates, &qod);
     prefabs.appResumeDataPrefab = &stages::AppResumeDataPrefab::buildTemplate(scene, &templates);
+    prefabs.rankingFriendDetailPrefab = &RankingFriendDetailPrefab::buildTemplate(scene, &templates);
 
     // The pages built so far.
     LogoPage::install(scene, *vm.logo);
@@ -504,9 +508,10 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
     stages::AppStageCreatePage::install(scene, *vm.clStageCreate, &qod);
     stages::AppStageSelect::installPage(scene, *vm.clStageSel, &qod);
     stages::AppResumeListPage::install(scene, *vm.clResumeSel, &qod);
+    stages::AppRankingPage::install(scene, *vm.clRanking, &qod);
     social::ExtendSavePage::install(scene, *vm.extendSave, &qod);
     social::ExtendSaveCompletePage::install(scene, *vm.extendSaveComplete, &qod);
-    for (auto field : {&ViewManager::clRanking, &ViewManager::friendList})
+    for (auto field : {&ViewManager::friendList})
         shellButton(scene, (vm.*field).get(), "PlaceholderBackButton",
                     Lstrings::en("メインメニューへ", "To Main Menu"), {0, -60}, {260, 56}, &qod)
             .button.onClick.addListener([&vm] { vm.goMainMenu(); });

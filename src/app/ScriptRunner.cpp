@@ -131,8 +131,17 @@ void ScriptRunner::next() {
     captureResult_.reset();
 }
 
+GameObject* ScriptRunner::find(const std::string& name) const {
+    // "PARENT/CHILD": the first shown CHILD below the first shown PARENT.
+    const size_t slash = name.find('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == name.size()) return scene_.findByName(name);
+    GameObject* parent = scene_.findByName(name.substr(0, slash));
+    GameObject* child = parent ? parent->findInChildren(name.substr(slash + 1)) : nullptr;
+    return child && child->activeInHierarchy() ? child : nullptr;
+}
+
 bool ScriptRunner::shown(const std::string& name) const {
-    return scene_.findByName(name) != nullptr;
+    return find(name) != nullptr;
 }
 
 void ScriptRunner::beforeFrame() {
@@ -140,7 +149,7 @@ void ScriptRunner::beforeFrame() {
     while (!failure_ && current()) {
         const ScriptStep& s = *current();
         if (s.kind == ScriptStep::Kind::Expect) {
-            GameObject* g = scene_.findByName(s.name);
+            GameObject* g = find(s.name);
             if (!g) return fail("no shown object named \"" + s.name + "\"");
             Label* l = g->getComponentInChildren<Label>();
             if (!l) return fail("\"" + s.name + "\" has no label");
@@ -166,7 +175,7 @@ void ScriptRunner::beforeFrame() {
             }
             Vec2 world{s->point.x - Transform::kScreenWidth / 2, Transform::kScreenHeight / 2 - s->point.y};
             if (s->kind == ScriptStep::Kind::TapNode) {
-                GameObject* g = scene_.findByName(s->name);
+                GameObject* g = find(s->name);
                 if (!g) return fail("no shown object named \"" + s->name + "\"");
                 world = g->transform().localToWorld().apply(g->transform().rect().center());
             }

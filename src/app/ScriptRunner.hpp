@@ -12,6 +12,8 @@
 //   screenshot FILE      write the next frame as a PNG
 //   expect NAME TEXT     the label on that object (or below it) reads TEXT, as
 //                        written or without its markup
+// A NAME of the form PARENT/CHILD names the first shown CHILD below the first
+// shown PARENT.
 // A tap presses in one frame and releases in the next. A step that fails
 // stops the run with a message naming its line.
 
@@ -68,6 +70,7 @@ private:
     void next();
     void fail(const std::string& why);
     bool shown(const std::string& name) const;
+    platform::GameObject* find(const std::string& name) const;
 
     std::vector<ScriptStep> steps_;
     platform::Scene& scene_;

@@ -15,4 +15,14 @@ std::string RankingDataForUser::toCsvRecord() const {
            std::to_string(battlePoint);
 }
 
+RankingDataForUser RankingDataForUser::calcDiffDataFrom(const RankingDataForUser&) const {
+    return *this;
+}
+
+RankingDataForUser RankingDataForUser::calcDiffDataFromMap(
+    const framework::Map<std::string, std::shared_ptr<RankingDataForUser>>& latestDataForUserMap) const {
+    if (auto previous = latestDataForUserMap.get(userId)) return calcDiffDataFrom(*previous);
+    return *this;
+}
+
 }  // namespace userdata

@@ -1,7 +1,10 @@
 #pragma once
 // One user's ranking record and its wire line.
 
+#include <memory>
 #include <string>
+
+#include "framework/Map.hpp"
 
 namespace userdata {
 
@@ -29,6 +32,11 @@ public:
     }
     // "rankingResult,userId,worldPoint,battlePoint".
     std::string toCsvRecord() const;
+    // The change since a previous record: the record itself, as no kind
+    // ranks by change.
+    RankingDataForUser calcDiffDataFrom(const RankingDataForUser& previous) const;
+    RankingDataForUser calcDiffDataFromMap(
+        const framework::Map<std::string, std::shared_ptr<RankingDataForUser>>& latestDataForUserMap) const;
 };
 
 }  // namespace userdata

@@ -200,6 +200,28 @@ public:
     // The administrator password (key "AdminPassword" of the app's configuration; none by default).
     static std::string adminPassword();
 
+    // ---- rankings
+    // Each calls back once with the parsed reply, or with its preset after a
+    // failure or a time-out, and says beside it whether the request was
+    // answered (an empty reply counts).
+    using LinesCallback = std::function<void(Lines, bool answered)>;
+    // Posts a kind's ranking result; done, when given, hears whether it was answered.
+    platform::Task saveRankingResultForUser(std::string rankingType, std::string rankingResultData,
+                                            std::function<void(bool answered)> done = {});
+    // The stored result of the kind: its lines, empty ones dropped; none on failure.
+    platform::Task getRankingResultForUser(std::string rankingType, LinesCallback callback);
+    platform::Task registRankingLastUpdatedDay();
+    // The top-10 file's non-empty lines; none on failure.
+    platform::Task getRankingTop10(LinesCallback callback);
+    // The excluded ids: lines that are 64-bit integers, each text once, as
+    // written; none on failure.
+    platform::Task getExceptUsers(LinesCallback callback);
+    // Every user's ranking record line, empty lines kept; one empty line on failure.
+    platform::Task searchAllRankingDataForUser(LinesCallback callback);
+    platform::Task saveRankingResultForUpsAll(std::string rankingType, std::string rankingResultData,
+                                              std::function<void(bool answered)> done = {});
+    platform::Task searchAllRankingDataForUps(LinesCallback callback);
+
     // ---- presents
     platform::Task receiveAllPresent(std::string userId, int64_t pwbase, std::function<void(Lines)> callback);
     platform::Task receivePresentComplete(std::string userId, int64_t pwbase);

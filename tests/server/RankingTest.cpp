@@ -11,6 +11,17 @@ protected:
         return post("put_ranking_data_user",
                     {{"userId", id}, {"rankingData", record}, {"pw", pass.empty() ? "p" + id : pass}});
     }
+    // Binds each id and stores its record with those points.
+    void storeAll(const std::vector<std::pair<std::string, int>>& records) {
+        for (const auto& [id, points] : records) {
+            bind(id);
+            ASSERT_EQ(putRecord(id, "0," + id + "," + std::to_string(points) + ",0").body, "QZ0000") << id;
+        }
+    }
+    std::string putResult(const std::string& kind, const std::string& posted) {
+        return ask("put_ranking_result_user", {{"rankingType", kind}, {"rankingResultData", posted}});
+    }
+    std::string storedResult() { return ask("get_ranking_result_user", {{"rankingType", "WORLD_POINT"}}); }
 };
 
 TEST_F(RankingTest, EachUserKeepsOneRecordTheNewestReplacingTheOld) {
@@ -43,10 +54,10 @@ TEST_F(RankingTest, RecordsNotOfThePosterOrNotOneRecordAreRefused) {
 }
 
 TEST_F(RankingTest, ResultsAreStoredUnderKnownKindsOnly) {
+    storeAll({{"5", 70}, {"7", 50}, {"20", 50}});
+    EXPECT_EQ(putResult("WORLD_POINT", "1,5,70,0\n2,7,50,0\n3,20,50,0"), "QZ0000");
     const std::string result = "1,5,70,0\n2,7,50,0\n3,20,50,0";
-    EXPECT_EQ(ask("put_ranking_result_user", {{"rankingType", "WORLD_POINT"}, {"rankingResultData", result}}),
-              "QZ0000");
-    EXPECT_EQ(ask("get_ranking_result_user", {{"rankingType", "WORLD_POINT"}}), result);
+    EXPECT_EQ(storedResult(), result);
 
     for (const char* kind : {"BATTLE_POINT", "world_point", "../WORLD_POINT", "WORLD_POINT/x", ""}) {
         EXPECT_EQ(
@@ -55,20 +66,52 @@ TEST_F(RankingTest, ResultsAreStoredUnderKnownKindsOnly) {
             << kind;
         EXPECT_EQ(post("get_ranking_result_user", {{"rankingType", kind}}).status, 400) << kind;
     }
-    EXPECT_EQ(ask("get_ranking_result_user", {{"rankingType", "WORLD_POINT"}}), result);
+    EXPECT_EQ(storedResult(), result);
+    EXPECT_EQ(post("put_ranking_result_user",
+                   {{"rankingType", "WORLD_POINT"}, {"rankingResultData", std::string(5 << 20, '1')}})
+                  .status,
+              413);
+}
+
+TEST_F(RankingTest, TheStoredRankingIsTheServersOwnWhateverThePostSays) {
+    server_->setClock("20240315093000");
+    EXPECT_EQ(ask("get_ranking_top10"), "") << "no ranking stored yet: no day";
+    storeAll({{"20", 50}, {"5", 70}, {"7", 50}, {"12", 10}});
+    writeFile(dir_.path() / "except_users.txt", "12\n");
+    struct Case {
+        const char* what;
+        const char* posted;
+    };
+    const Case cases[] = {
+        {"a forged first place", "1,HACKED,9,9"},
+        {"a one-line result of the poster's own record", "1,20,50,0"},
+        {"the client's own computation", "1,5,70,0\n2,7,50,0\n3,20,50,0"},
+        {"nothing", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(putResult("WORLD_POINT", c.posted), "QZ0000") << c.what;
+        EXPECT_EQ(storedResult(), "1,5,70,0\n2,7,50,0\n3,20,50,0") << c.what;
+    }
+    // A record saved after the client fetched everyone's counts at the next store.
+    storeAll({{"3", 50}});
+    EXPECT_EQ(putResult("WORLD_POINT", "1,HACKED,9,9"), "QZ0000");
+    EXPECT_EQ(storedResult(), "1,5,70,0\n2,3,50,0\n3,7,50,0\n4,20,50,0");
+    EXPECT_EQ(ask("get_ranking_top10").substr(0, 9), "20240315\n");
+
+    // The day moves with a store, not with the registration alone.
+    server_->setClock("20240317120000");
+    EXPECT_EQ(ask("regist_ranking_last_updated_day"), "QZ0000");
+    EXPECT_EQ(ask("get_ranking_top10").substr(0, 9), "20240315\n");
+    EXPECT_EQ(putResult("WORLD_POINT", ""), "QZ0000");
+    EXPECT_EQ(ask("get_ranking_top10").substr(0, 9), "20240317\n");
 }
 
 TEST_F(RankingTest, TopTenFileCarriesTheUpdateDayAndTheFirstTenPlaces) {
     server_->setClock("20240315093000");
-    EXPECT_EQ(ask("get_ranking_top10"), "20240315") << "before any update: today";
-
-    std::string result;
-    for (int place = 1; place <= 12; ++place)
-        result += std::to_string(place) + "," + std::to_string(100 + place) + "," +
-                  std::to_string(500 - place) + ",0\n";
-    ASSERT_EQ(ask("put_ranking_result_user", {{"rankingType", "WORLD_POINT"}, {"rankingResultData", result}}),
-              "QZ0000");
-    EXPECT_EQ(ask("regist_ranking_last_updated_day"), "QZ0000");
+    std::vector<std::pair<std::string, int>> records;
+    for (int place = 1; place <= 12; ++place) records.push_back({std::to_string(100 + place), 500 - place});
+    storeAll(records);
+    ASSERT_EQ(putResult("WORLD_POINT", "ignored"), "QZ0000");
     server_->setClock("20240317120000");
 
     std::string expected = "20240315";
