@@ -13,6 +13,7 @@
 #include "app/LayoutChecks.hpp"
 #include "framework/Json.hpp"
 #include "platform/crypto/TextCipher.hpp"
+#include "platform/services/StoredSettings.hpp"
 #include "platform/ui/ScreenFade.hpp"
 #include "shell/FadeManager.hpp"
 #include "shell/MainMenuPage.hpp"
@@ -23,6 +24,7 @@
 #include "userdata/AppConfiguration.hpp"
 #include "userdata/Friend.hpp"
 #include "userdata/FriendSortType.hpp"
+#include "userdata/SaveManager.hpp"
 
 namespace builtapp {
 namespace {
@@ -45,6 +47,8 @@ public:
     enum class Send { Take, Refuse, Silent };
     std::map<std::string, std::string> summaries;
     Ids others;
+    // Fixed replies of other endpoints.
+    std::map<std::string, std::string> answers;
     Send send = Send::Take;
     Ids asked;
     std::vector<platform::FormFields> forms;
@@ -72,6 +76,8 @@ public:
             r.body = send == Send::Take ? "QZ0000" : "QZ0009";
         } else if (endpoint == "search_other_user_data") {
             for (const auto& id : others) r.body += id + "\n";
+        } else if (auto it = answers.find(endpoint); it != answers.end()) {
+            r.body = it->second;
         } else {
             r = {};
             r.status = 503;
@@ -623,6 +629,52 @@ TEST_F(FriendScreensTest, TheExcessDialogShowsTheCountsAndTheMainMenuHidesIt) {
         EXPECT_FALSE(vm->friendBoxExcessDialog->activeSelf()) << "the main menu's redraw hides it";
     }
     framework::Const::setLocale(&framework::Locale::JA);
+}
+
+// ---------------------------------------------------------------- the inbox
+
+// A device store that refuses every write while refusing is set.
+class RefusingSettings : public platform::StoredSettings {
+public:
+    bool refusing = true;
+    platform::MemorySettings kept;
+
+protected:
+    std::optional<std::string> load(const std::string& key) const override {
+        return kept.has(key) ? std::optional(kept.getString(key)) : std::nullopt;
+    }
+    void store(const std::string& key, const std::string& value) override {
+        if (refusing) throw platform::SettingsError("disk full");
+        kept.setString(key, value);
+    }
+    void erase(const std::string& key) override { kept.remove(key); }
+    void eraseAll() override { kept.removeAll(); }
+};
+
+TEST_F(FriendScreensTest, TheInboxIsAcknowledgedOnlyOnceTheDeviceHoldsWhatItBrought) {
+    RefusingSettings disk;
+    scene.setService<platform::StoredSettings>(&disk);
+    net.answers["receive_all_present"] = "fa:2002:2002";
+    net.answers["receive_present_complete"] = "QZ0000";
+    showPage(&VPT::MAIN_MENU);
+    settle();
+    EXPECT_EQ(box().friendApplyIds, Ids{"2002"}) << "applied";
+    EXPECT_EQ(net.count("receive_present_complete"), 0u) << "the write failed: the presents come again";
+
+    disk.refusing = false;
+    box().friendApplyIds.clear();
+    vp->serverInboxChecked = false;
+    showPage(&VPT::TITLE);
+    showPage(&VPT::MAIN_MENU);
+    settle();
+    EXPECT_EQ(net.count("receive_present_complete"), 1u);
+    ASSERT_TRUE(disk.kept.has(userdata::SaveManager::USER_DATA_SAVE_KEY));
+    const std::string stored =
+        platform::TextCipher::decrypt(disk.kept.getString(userdata::SaveManager::USER_DATA_SAVE_KEY),
+                                      userdata::AppConfiguration::passwordChars());
+    EXPECT_NE(stored.find("\"friendApplyIds\":[\"2002\"]"), std::string::npos)
+        << "saved before the acknowledgement";
+    scene.setService<platform::StoredSettings>(&settings);
 }
 
 // ---------------------------------------------------------------- the selection dialog
