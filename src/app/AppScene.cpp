@@ -44,7 +44,10 @@
 #include "social/ExtendSaveCompletePage.hpp"
 #include "social/ExtendSavePage.hpp"
 #include "social/FooterWithNews.hpp"
+#include "social/FriendBoxDialogs.hpp"
 #include "social/FriendDetailOrRemoveDialog.hpp"
+#include "social/FriendListPage.hpp"
+#include "social/FriendSelDialog.hpp"
 #include "social/MaintenanceDialog.hpp"
 #include "social/NetworkNgDialog.hpp"
 #include "social/NewsDialog.hpp"
@@ -312,14 +315,15 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
                                          Lstrings::en("アカウント引継ぎ", "Account Transfer"), {760, 460});
     social::ExtendExecDialog::install(scene, extendExec.object, extendExec.panel, &qod);
     vm.extendExec_dialog = &extendExec.object;
-    vm.friendBoxExcessDialog =
-        &closableDialog(scene, &dialogs, "friendBoxExcessDialog", Lstrings::en("フレンド枠", "Friend Slots"),
-                        dialogSize, &qod, [&vm] { vm.closeFriendBoxExcessDialog(); });
-    GameObject& friendDetail =
-        closableDialog(scene, &dialogs, "friendDetailOrRemoveDialog", Lstrings::en("フレンド", "Friend"),
-                       dialogSize, &qod, [&vm] { vm.closeFriendDetailOrRemoveDialog(); });
-    vm.friendDetailOrRemoveDialog = &friendDetail;
-    vm.specific_friendDetailOrRemoveDialog = &friendDetail.addComponent<social::FriendDetailOrRemoveDialog>();
+    DialogFrame friendExcess = dialogFrame(scene, &dialogs, "friendBoxExcessDialog",
+                                           Lstrings::en("フレンド枠", "Friend Slots"), dialogSize);
+    social::FriendExcessDialog::install(scene, friendExcess.object, friendExcess.panel, &qod);
+    vm.friendBoxExcessDialog = &friendExcess.object;
+    DialogFrame friendDetail = dialogFrame(scene, &dialogs, "friendDetailOrRemoveDialog",
+                                           Lstrings::en("フレンド", "Friend"), {820, 400});
+    vm.friendDetailOrRemoveDialog = &friendDetail.object;
+    vm.specific_friendDetailOrRemoveDialog = &social::FriendDetailOrRemoveDialog::install(
+        scene, friendDetail.object, friendDetail.panel, dialogs, &qod);
     DialogFrame newsFrame =
         dialogFrame(scene, &dialogs, "news_dialog", Lstrings::en("お知らせ", "News"), {760, 440});
     social::NewsDialog::install(scene, newsFrame.object, newsFrame.panel);
@@ -379,9 +383,10 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
         dialogFrame(scene, &overlays, "flagDoneDialog", Lstrings::en("達成", "Achievement"), dialogSize);
     FlagDoneDialog::install(scene, flagDone.object, flagDone.panel, &qod);
     pv.flagDoneDialog = &flagDone.object;
-    pv.friendBoxExpanDialog = &closableDialog(scene, &overlays, "friendBoxExpanDialog",
-                                              Lstrings::en("フレンド枠の拡張", "More Friend Slots"),
-                                              dialogSize, &qod, [&vm] { vm.closeFriendBoxExpanDialog(); });
+    DialogFrame friendExpan = dialogFrame(scene, &overlays, "friendBoxExpanDialog",
+                                          Lstrings::en("フレンド枠の拡張", "More Friend Slots"), dialogSize);
+    social::FriendBoxExpanDialog::install(scene, friendExpan.object, friendExpan.panel, &qod);
+    pv.friendBoxExpanDialog = &friendExpan.object;
     DialogFrame backup = dialogFrame(scene, &overlays, "backupResumeDialog",
                                      Lstrings::en("中断データ", "Suspended Game"), kMessageDialog);
     shellLabel(scene, &backup.panel, "Message",
@@ -502,6 +507,11 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
     MainMenuPage& mainMenu = MainMenuPage::install(scene, *vm.mainmenu, &qod);
     if (GameObject* card = vm.mainmenu->findChild("Profile"))
         mainMenu.profile = &social::ProfilePage::installCard(scene, *card, &qod);
+    // The friend selection stands switched off on the main menu; nothing opens it yet.
+    DialogFrame friendSel = dialogFrame(scene, vm.mainmenu.get(), "friendSelDialog",
+                                        Lstrings::en("フレンド選択", "Choose a Friend"), {880, 480});
+    social::FriendSelDialog::install(scene, friendSel.object, friendSel.panel, &qod).mainMenuPage = &mainMenu;
+    social::FriendListPage::install(scene, *vm.friendList, &qod);
     social::ProfileScreenPage::install(scene, *vm.profile, &qod);
     stages::CwGamePage::install(scene, *vm.hitAndBlow, &qod);
     stages::AppStageCategoryListPage::install(scene, *vm.clStageCategorySel, &qod);
@@ -511,10 +521,6 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
     stages::AppRankingPage::install(scene, *vm.clRanking, &qod);
     social::ExtendSavePage::install(scene, *vm.extendSave, &qod);
     social::ExtendSaveCompletePage::install(scene, *vm.extendSaveComplete, &qod);
-    for (auto field : {&ViewManager::friendList})
-        shellButton(scene, (vm.*field).get(), "PlaceholderBackButton",
-                    Lstrings::en("メインメニューへ", "To Main Menu"), {0, -60}, {260, 56}, &qod)
-            .button.onClick.addListener([&vm] { vm.goMainMenu(); });
 
     auto& tutorialManager = tagged(scene, "TutorialManager").addComponent<TutorialManager>();
     tutorialManager.viewManager = &vm;

@@ -177,7 +177,17 @@ Task MainMenuPage::inboxCheck() {
     Task receive = saveManager->receiveAllPresent(
         userId, pwbase, [&lines](std::vector<std::string> l) { lines = std::move(l); });
     co_await receive;
-    userdata::ServerPresent(lines).receiveTo(QOD.get(), *u);
+    if (!lines.empty()) {
+        userdata::ServerPresent(lines).receiveTo(QOD.get(), *u);
+        // The server drops what it is told was received: only a record saved on
+        // the device with the presents in it may say so. Otherwise they come again.
+        auto saved = userdata::SaveManager::SaveOutcome::Failed;
+        Task save = saveManager->save(
+            false, false, [](bool) {}, [](bool) {},
+            [&saved](userdata::SaveManager::SaveOutcome o) { saved = o; });
+        co_await save;
+        if (saved != userdata::SaveManager::SaveOutcome::Saved) co_return;
+    }
     Task done = saveManager->receivePresentComplete(userId, pwbase);
     co_await done;
 }

@@ -46,11 +46,25 @@ Task SaveManager::friendLoad(std::vector<std::string> userIds,
                             [&reply](std::string r) { reply = std::move(r); });
     co_await request;
     if (reply.empty()) co_return;
-    for (const std::string& line : lines(reply, true)) {
+    const Lines replyLines = lines(reply, true);
+    // The server answers one line per id asked, in order: a summary counts
+    // only for the id of its line, so one that claims another user's id never
+    // stands for that user. A reply whose lines do not line up with the ids
+    // keeps only summaries of ids that were asked.
+    const bool aligned = replyLines.size() == userIds.size();
+    for (size_t i = 0; i < replyLines.size(); ++i) {
+        const std::string& line = replyLines[i];
         if (line == "nodata") continue;
         try {
             auto summary = std::make_shared<Friend>();
             framework::fromJsonOverwrite(platform::TextCipher::decrypt(line, PasswordChars()), *summary);
+            const std::string& claimed = summary->identity.userId;
+            const bool asked = aligned ? claimed == userIds[i]
+                                       : std::find(userIds.begin(), userIds.end(), claimed) != userIds.end();
+            if (!asked) {
+                Log::write("a friend summary names another user than the one asked: dropped");
+                continue;
+            }
             auto me = userOf(QOD);
             const std::string& id = summary->identity.userId;
             const auto& friends = me ? me->friendBox.friendIds : std::vector<std::string>{};

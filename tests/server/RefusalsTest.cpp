@@ -90,6 +90,9 @@ TEST_F(RefusalsTest, EachRefusalAnswersItsCodeAndStoresNothing) {
         {"present from an unknown sender", "send_present", present("77", "p77", "5"), 200, "QZ0404"},
         {"present to an unknown recipient", "send_present", present("5", "p5", "77"), 200, "QZ0404"},
         {"present with the sender's pass wrong", "send_present", present("5", "p6", "6"), 200, "QZ0009"},
+        {"present with a line break", "send_present",
+         form({{"fromUserId", "5"}, {"fromUserPw", "p5"}, {"toUserId", "6"}, {"present", "fa:5\nfa:5"}}), 400,
+         "QZ0400"},
         // Reserve codes take the user's pass.
         {"reserve code without a pass", "reserve_code_authenticate",
          form({{"id", "5"}, {"code", "SPRING24"}}), 400, "QZ0400"},

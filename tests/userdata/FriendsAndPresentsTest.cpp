@@ -170,6 +170,38 @@ TEST_F(FriendsTest, FriendLoadDeliversEachReadableLineInReplyOrder) {
     EXPECT_EQ(got[1]->identity.name, "Ann");
 }
 
+TEST_F(FriendsTest, ASummaryCountsOnlyForTheIdAskedOnItsLine) {
+    // Line 1 answers for 1002 with Ann's summary: kept, it would stand for Ann.
+    struct Case {
+        const char* what;
+        Ids asked;
+        std::string reply;
+        Ids delivered;
+    };
+    const Case cases[] = {
+        {"another user's summary on the line of the id searched", {"1002"}, summaryCipher(*ann), {}},
+        {"lines swapped", {"1001", "1002"}, summaryCipher(*bob) + "\n" + summaryCipher(*ann), {}},
+        {"one line claims the other's id",
+         {"1001", "1002"},
+         summaryCipher(*ann) + "\n" + summaryCipher(*ann),
+         {"1001"}},
+        {"each on its own line",
+         {"1001", "1002"},
+         summaryCipher(*ann) + "\n" + summaryCipher(*bob),
+         {"1001", "1002"}},
+        {"a reply out of line with the ids keeps only ids asked",
+         {"1001"},
+         summaryCipher(*cid) + "\n" + summaryCipher(*ann),
+         {"1001"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        api->answer("load_friend_data", c.reply);
+        EXPECT_EQ(idsOf(load(c.asked)), c.delivered);
+        api->clearHooks();
+    }
+}
+
 TEST_F(FriendsTest, UnreadableLinesAreLoggedWithoutTheirTextAndTheOthersStillArrive) {
     const std::string notCipher = "%%not-a-cipher%%";
     const std::string notSummary = seal("{\"identity\": [");

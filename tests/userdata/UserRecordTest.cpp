@@ -281,6 +281,18 @@ TEST_F(UserRecordTest, AConstructorRecordWrittenWithTheGateOpenNamesEveryTwinsVa
     EXPECT_EQ(j["appHistory"]["categoryViewTypeForSave"], "ICON_LIST");
 }
 
+TEST_F(UserRecordTest, TheFriendOrderIsKeptByNameAndReadBack) {
+    prepare();
+    for (const userdata::FriendSortType* type : userdata::FriendSortType::values()) {
+        SCOPED_TRACE(std::string(type->name()));
+        User u;
+        u.history.friendSortType = type;
+        const std::string written = framework::toJson(u);
+        EXPECT_EQ(Json::parse(written)["history"]["friendSortTypeForSave"], std::string(type->name()));
+        EXPECT_EQ(readUser(written)->history.friendSortType, type);
+    }
+}
+
 TEST_F(UserRecordTest, TwinsRestoreTheirFieldsAndNamesOfNoValueReadAsTheDefault) {
     prepare();
     User w;
