@@ -1,5 +1,6 @@
 #include "userdata/Config.hpp"
 
+#include "actionkit/KeyCodeInputType.hpp"
 #include "framework/Lstring.hpp"
 #include "userdata/AppAvatar.hpp"
 
@@ -18,6 +19,22 @@ void Config::setAvatar(const AppAvatar& avatar) {
         avatarString = std::string(avatar.name());
     else
         avatarString.reset();
+}
+
+actionkit::KeyMap& Config::keyboardKeyMap() {
+    if (_keyboardKeyMap.empty()) {
+        using actionkit::Controller;
+        using actionkit::KeyCodeInputType;
+        _keyboardKeyMap = actionkit::KeyMap{
+            {&Controller::Key::A, &KeyCodeInputType::Z},
+            {&Controller::Key::B, &KeyCodeInputType::X},
+            {&Controller::Key::UP, &KeyCodeInputType::UPARROW},
+            {&Controller::Key::RIGHT, &KeyCodeInputType::RIGHTARROW},
+            {&Controller::Key::DOWN, &KeyCodeInputType::DOWNARROW},
+            {&Controller::Key::LEFT, &KeyCodeInputType::LEFTARROW},
+        };
+    }
+    return _keyboardKeyMap;
 }
 
 }  // namespace userdata

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "actionkit/Controller.hpp"
 #include "framework/Json.hpp"
 #include "framework/Text.hpp"
 
@@ -33,6 +34,10 @@ public:
     const AppAvatar* avatar() const;
     // Keeps the avatar's name; an avatar of the server's lines has none.
     void setAvatar(const AppAvatar& avatar);
+    // The action game's keyboard bindings, the same map on every read. A read
+    // that finds it empty fills in the defaults: A to Z, B to X, the four
+    // directions to the arrow keys, C unbound. Not part of the saved record.
+    actionkit::KeyMap& keyboardKeyMap();
 
     void fields(framework::JsonIO& io) override {
         io("bgmVolume", bgmVolume);
@@ -47,6 +52,9 @@ public:
         io("tutorialOpened", tutorialOpened);
         io("avatarString", avatarString);
     }
+
+private:
+    actionkit::KeyMap _keyboardKeyMap;
 };
 
 }  // namespace userdata

@@ -1,6 +1,7 @@
 #pragma once
 // The app's desktop window: a resizable SDL window whose mouse, keyboard and
-// IME events go to the UI mapped into the letterboxed logical screen.
+// IME events go to the UI mapped into the letterboxed logical screen, and
+// whose keys, mouse buttons and joysticks also go to the polled InputState.
 
 #include <functional>
 #include <memory>
@@ -13,6 +14,8 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace platform {
+
+class InputState;
 
 class Window {
 public:
@@ -29,9 +32,14 @@ public:
     // Hands one SDL event to the event system, with `world` mapping window
     // points to the logical screen; false for a request to close.
     static bool deliver(const SDL_Event& e, EventSystem& events, const std::function<Vec2(int, int)>& world);
+    // The same, also keeping `state`'s held keys, mouse buttons and joysticks
+    // (the window pumps into InputState::current()).
+    static bool deliver(const SDL_Event& e, EventSystem& events, const std::function<Vec2(int, int)>& world,
+                        InputState& state);
 
 private:
     SDL_Window* window_ = nullptr;
+    bool joysticks_ = false;
 };
 
 }  // namespace platform
