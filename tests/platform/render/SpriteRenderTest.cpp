@@ -60,19 +60,19 @@ TEST_F(SpriteRenderTest, EachKindWithItsFlashAndAlpha) {
         float alpha;
         int r, g, b;  // over the black background
     } cases[] = {
-        {"default as it is", MaterialKind::Default, Color::white, Color::rgb8(51, 102, 153), Color::clear, 1, 51,
-         102, 153},
-        {"inverted", MaterialKind::Inverted, Color::white, Color::rgb8(51, 102, 153), Color::clear, 1, 204, 153,
-         102},
-        {"inverted red", MaterialKind::Inverted, Color::rgb8(255, 0, 0), Color::rgb8(0, 100, 100), Color::clear, 1,
-         255, 0, 0},
+        {"default as it is", MaterialKind::Default, Color::white, Color::rgb8(51, 102, 153), Color::clear, 1,
+         51, 102, 153},
+        {"inverted", MaterialKind::Inverted, Color::white, Color::rgb8(51, 102, 153), Color::clear, 1, 204,
+         153, 102},
+        {"inverted red", MaterialKind::Inverted, Color::rgb8(255, 0, 0), Color::rgb8(0, 100, 100),
+         Color::clear, 1, 255, 0, 0},
         {"grey", MaterialKind::Grey, Color::white, Color::rgb8(255, 0, 0), Color::clear, 1, 76, 76, 76},
         {"red flash of power 1", MaterialKind::Default, Color::white, Color::rgb8(0, 0, 255),
          Color(1, 0, 0, 1), 1, 255, 0, 0},
         {"red flash of power 0.5", MaterialKind::Default, Color::white, Color::rgb8(0, 0, 255),
          Color(1, 0, 0, 0.5f), 1, 128, 0, 128},
-        {"flash over the inverted colour", MaterialKind::Inverted, Color::white, Color::white, Color(0, 1, 0, 0.5f),
-         1, 0, 128, 0},
+        {"flash over the inverted colour", MaterialKind::Inverted, Color::white, Color::white,
+         Color(0, 1, 0, 0.5f), 1, 0, 128, 0},
         {"alpha 0.5 over the background", MaterialKind::Default, Color::white, Color::rgb8(255, 0, 0),
          Color::clear, 0.5f, 128, 0, 0},
     };
