@@ -14,6 +14,7 @@
 #include "actionkit/Dim3.hpp"
 #include "actionkit/FightMaterialType.hpp"
 #include "framework/Map.hpp"
+#include "framework/TamvoksEngine.hpp"
 #include "platform/engine/Math.hpp"
 #include "platform/engine/Object.hpp"
 
@@ -78,7 +79,8 @@ public:
         float ZOOM = 1;
         double WIDTH = -1, HEIGHT = -1;
         // The visible world rectangle the drawing area is made from: the main camera's.
-        platform::Vec2 visibleMin{-480, -270}, visibleMax{480, 270};
+        platform::Vec2 visibleMin = framework::Tamvoks::GetWorldMin(false);
+        platform::Vec2 visibleMax = framework::Tamvoks::GetWorldMax(false);
         framework::Map<std::string, std::shared_ptr<VelmoraSpriteRenderer>> sprites;
         std::vector<std::shared_ptr<VelmoraSpriteRenderer>> deadSprites;
         MaterialPtr defMat, invRedMat, invBlueMat, invGreenMat, invYellowMat, invLightBlueMat,

@@ -328,6 +328,7 @@ TEST_F(RenderQueueTest, ARendererWhoseObjectIsGoneIsDroppedNotReused) {
     EXPECT_TRUE(rendererOf("b")->gameObject().activeSelf());
 
     boundOf("b")->destroy();
+    EXPECT_EQ(rendererOf("b")->material(), nullptr);
     scene.step(0);
     EXPECT_FALSE(boundOf("b")->alive()) << "destroy removes the renderer and its object";
     EXPECT_EQ(scene.roots().size(), 1u);
@@ -443,6 +444,16 @@ TEST_F(RenderQueueTest, MaterialsComeFromTheHolderAndEachRendererDrawsWithItsOwn
     EXPECT_EQ(f->color, platform::Color(1, 0, 0, 1));
     EXPECT_EQ(g->color.a, 0) << "one request's flash stays with its renderer";
     EXPECT_EQ(source.m.defMaterial->color.a, 0) << "the holder's material is untouched";
+    for (int i = 0; i < 3; ++i) {
+        CommonRenderer("f").from(sheet, "two").to(&sm, 100, 100, 0.0, Flash::flash(1.0, 255, 0, 0)).draw();
+        sm.run();
+        ASSERT_TRUE(rendererOf("f")->drawnTexture());
+    }
+    EXPECT_EQ(rendererOf("f")->recolourCount(), 1) << "the same flash every publish is recoloured once";
+    CommonRenderer("f").from(sheet, "two").to(&sm, 100, 100, 0.0, Flash::flash(0.5, 255, 0, 0)).draw();
+    sm.run();
+    ASSERT_TRUE(rendererOf("f")->drawnTexture());
+    EXPECT_EQ(rendererOf("f")->recolourCount(), 2);
 
     CommonRenderer("g")
         .from(sheet, "two")
