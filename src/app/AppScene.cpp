@@ -156,6 +156,7 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
     auto& audio = tagged(scene, "AudioManager").addComponent<AudioManager>();
     auto& save = tagged(scene, "SaveManager").addComponent<userdata::SaveManager>();
     auto& materials = tagged(scene, "MaterialManager").addComponent<MaterialManager>();
+    materials.fillStandIns();
     auto& news = tagged(scene, "NewsManager").addComponent<userdata::NewsManager>();
     auto& localization = tagged(scene, "LocalizationManager").addComponent<framework::LocalizationManager>();
     auto& ads = tagged(scene, "GoogleAds").addComponent<userdata::GoogleAds>();

@@ -2,8 +2,10 @@
 
 #include "actionkit/Renders.hpp"
 #include "catalogue/AppSettings.hpp"
+#include "framework/QodSystem.hpp"
 #include "platform/engine/Log.hpp"
 #include "shell/ForceRenderRate.hpp"
+#include "shell/MaterialManager.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
 #include "userdata/SaveManager.hpp"
@@ -80,7 +82,8 @@ bool StartupLoad::waitingWhenLoad() const {
 }
 
 void StartupLoad::prepareRenderer(framework::QodSystem& qod) {
-    actionkit::Renders::prepare(qod);
+    actionkit::Renders::setSceneOf(qod.gameObject());
+    actionkit::Renders::prepare(qod, qod.materialManager.get());
 }
 
 bool StartupLoad::firstCategoryHasStages() const {

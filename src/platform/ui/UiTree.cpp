@@ -4,6 +4,7 @@
 
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Drawable.hpp"
+#include "platform/ui/SpriteRenderer.hpp"
 
 namespace platform::uitree {
 
@@ -68,6 +69,7 @@ void hitTree(GameObject& g, Vec2 world, Drawable*& top) {
 }  // namespace
 
 void draw(const Scene& scene, DrawList& out, const ScreenMapping& mapping, FontService& fonts) {
+    drawSprites(scene, out, mapping);
     DrawContext ctx{out, mapping, fonts, 1, mapping.screenPixels()};
     for (GameObject* r : orderedRoots(scene)) drawTree(*r, ctx);
 }

@@ -19,7 +19,7 @@ namespace uitree {
 // The roots in drawing order.
 std::vector<GameObject*> orderedRoots(const Scene& scene);
 
-// Draws every active Drawable into out.
+// Draws the world sprites, then every active Drawable, into out.
 void draw(const Scene& scene, DrawList& out, const ScreenMapping& mapping, FontService& fonts);
 
 // The topmost raycast target under a logical-screen point, or null. Subtrees
