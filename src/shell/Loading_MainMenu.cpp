@@ -1,6 +1,7 @@
 #include "shell/Loading_MainMenu.hpp"
 
 #include <exception>
+#include <stdexcept>
 
 #include "framework/Const.hpp"
 #include "framework/InOutManagerFP.hpp"

@@ -10,7 +10,7 @@ public:
     int cnt = 0;
 
 protected:
-    void update() override {}
+    void update() override;
 };
 
 }  // namespace shell

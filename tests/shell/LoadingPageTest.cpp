@@ -38,16 +38,18 @@ public:
     }
 };
 
-// Answers the day of the week at once, or gives none when the server is away.
+// Answers the day of the week, or gives none when the server is away; at
+// once, or once `held` is cleared.
 class DaySaves : public userdata::SaveManager {
 public:
     bool serverAnswers = true;
+    bool held = false;
     int asked = 0;
     platform::Task getServerDayOfTheWeek(
         std::function<void(const userdata::DayOfTheWeek*)> callback) override {
         ++asked;
+        if (held) co_await platform::waitUntil([this] { return !held; });
         callback(serverAnswers ? &userdata::DayOfTheWeek::MONDAY : nullptr);
-        co_return;
     }
 };
 
@@ -174,6 +176,20 @@ TEST_F(LoadingPageTest, AnUnreachableServerOpensTheDialogEvery10SecondsUntilTheD
     EXPECT_TRUE(pv->networkNgDialog->activeSelf());
     EXPECT_EQ(vp->networkNgDialogMessage, "the catalogue could not be read");
     EXPECT_EQ(saves->asked, 2) << "no check after the download";
+}
+
+TEST_F(LoadingPageTest, AnAnswerThatComesAfterTheDownloadOpensNoDialog) {
+    saves->serverAnswers = false;
+    saves->held = true;
+    assets.download->fraction = 0.5f;
+    show(&VPT::LOADING_TITLE);
+    ASSERT_EQ(saves->asked, 1);
+    assets.download->fraction = 1;
+    driver.step();
+    ASSERT_TRUE(page->assetPreloadCompleted);
+    saves->held = false;
+    driver.run(3);
+    EXPECT_FALSE(pv->networkNgDialog->activeSelf()) << "it would stay open: the download closes it only once";
 }
 
 TEST_F(LoadingPageTest, TheNetworkMessageIsInEnglishInEnglish) {
