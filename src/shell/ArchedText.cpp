@@ -70,7 +70,7 @@ void ArchedText::UpdateCurveMesh() {
         for (int k = 0; k < 4; ++k) p[k] = {p[k].x - O.x, p[k].y - O.y, p[k].z};
         const float x0 = static_cast<float>(i + 1) / static_cast<float>(n + 1);
         const float d = vertexCurve.evaluate(x0 + kStep) - vertexCurve.evaluate(x0);
-        const float length = std::sqrt(d * d + kStep * kStep);
+        const float length = std::sqrt(d * d + 1e-8f);
         const Vec3 D = length > kMinLength ? Vec3{kStep / length, d / length, 0} : Vec3{};
         // Rounding can put a level direction's cosine just above 1.
         const float a = std::acos(std::clamp(D.x, -1.f, 1.f)) * kRadToDeg;

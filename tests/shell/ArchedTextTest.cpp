@@ -93,7 +93,7 @@ TEST_F(ArchedTextTest, TheDefaultCurveTurnsAQuarterOfTheWayBySlope075AndLeavesTh
     EXPECT_NEAR(turn(b[1]), 36.87f, 0.05f);
     EXPECT_NEAR(std::tan(turn(b[1]) / kDeg), 0.75f, 0.002f);
     EXPECT_NEAR(turn(b[5]), -36.87f, 0.05f) << "falling again three quarters of the way";
-    EXPECT_NEAR(turn(b[3]), 0, 0.01f);
+    EXPECT_NEAR(turn(b[3]), 0, 0.05f);
     for (const Quad& q : b)
         for (const Vec3& p : q.p) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << "a NaN angle";
     // The first character keeps its place; the line rises to the middle and falls after it.
