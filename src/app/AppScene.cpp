@@ -18,10 +18,12 @@
 #include "shell/AudioManager.hpp"
 #include "shell/BilingualLabel.hpp"
 #include "shell/ButtonAudioCreator.hpp"
+#include "shell/ConfigPage.hpp"
 #include "shell/FadeManager.hpp"
 #include "shell/FlagDoneDialog.hpp"
 #include "shell/ForceRenderRate.hpp"
 #include "shell/KeyCommands.hpp"
+#include "shell/Loading_MainMenu.hpp"
 #include "shell/LogoPage.hpp"
 #include "shell/MainMenuPage.hpp"
 #include "shell/MaterialManager.hpp"
@@ -307,6 +309,7 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
     vm.userinit_dialog = &userInit.object;
     vm.configDialog = &closableDialog(scene, &dialogs, "configDialog", Lstrings::en("設定", "Settings"),
                                       dialogSize, &qod, [&vm] { vm.closeConfigDialog(); });
+    ConfigPage::install(scene, *vm.configDialog, *vm.configDialog->findChild("Panel"));
     vm.dataMenuDialog = &closableDialog(scene, &dialogs, "dataMenuDialog", Lstrings::en("データ", "Data"),
                                         dialogSize, &qod, [&vm] { vm.closeDataMenuDialog(); });
     shellButton(scene, vm.dataMenuDialog->findChild("Panel"), "ExtendSaveButton",
@@ -504,6 +507,7 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
 
     // The pages built so far.
     LogoPage::install(scene, *vm.logo);
+    Loading_MainMenu::install(scene, *vm.loading_mainmenu, &qod);
     TitlePage::install(scene, *vm.title, &qod);
     MainMenuPage& mainMenu = MainMenuPage::install(scene, *vm.mainmenu, &qod);
     if (GameObject* card = vm.mainmenu->findChild("Profile"))

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 
 #include "framework/TamvoksText.hpp"
 #include "platform/engine/GameObject.hpp"
@@ -9,6 +13,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/services/AssetStore.hpp"
 #include "platform/services/HttpClient.hpp"
+#include "platform/services/SocialShare.hpp"
 
 namespace framework {
 
@@ -54,6 +59,51 @@ std::vector<std::string> LoadTypeExt::resolveDirectories(const std::string& self
         out.push_back(path);
     }
     return out;
+}
+
+namespace {
+// The file under the data directory, or why there is none.
+std::filesystem::path dataFile(const platform::Component& c, const std::string& path) {
+    const auto* paths = c.scene().service<platform::DataPaths>();
+    if (!paths || paths->persistentDataPath.empty()) throw std::runtime_error("no data directory");
+    const std::filesystem::path rel(path);
+    if (path.empty() || rel.is_absolute() || rel.has_root_path())
+        throw std::runtime_error("refused path " + path + ": not relative to the data directory");
+    for (const auto& part : rel)
+        if (part == "..") throw std::runtime_error("refused path " + path + ": leaves the data directory");
+    return paths->persistentDataPath / rel;
+}
+}  // namespace
+
+bool NKTextMan::saveText(const std::string& path, const std::string& text, bool append) {
+    try {
+        const std::filesystem::path file = dataFile(*this, path);
+        std::ofstream out(file, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+        if (!out) throw std::runtime_error("cannot open " + file.string() + " for writing");
+        out << text;
+        out.flush();
+        if (!out) throw std::runtime_error("cannot write " + file.string());
+        out.close();
+        return true;
+    } catch (const std::exception& e) {
+        platform::Log::write(e.what());
+        return false;
+    }
+}
+
+std::string NKTextMan::readText(const std::string& path) {
+    try {
+        const std::filesystem::path file = dataFile(*this, path);
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw std::runtime_error("cannot open " + file.string());
+        std::ostringstream all;
+        all << in.rdbuf();
+        if (in.bad()) throw std::runtime_error("cannot read " + file.string());
+        return all.str();
+    } catch (const std::exception& e) {
+        platform::Log::write(e.what());
+        return "";
+    }
 }
 
 void InOutManagerFP::awake() {

@@ -43,8 +43,16 @@ public:
     static std::vector<std::string> resolveDirectories(const std::string& self);
 };
 
-// A small text-file utility the reader carries on its object; nothing uses it.
-class NKTextMan : public platform::Component {};
+// A small text-file reader and writer the reader carries on its object. Its
+// paths are relative to the data directory; one that is absolute or climbs
+// out with ".." is refused. Failures are logged and told by the result.
+class NKTextMan : public platform::Component {
+public:
+    // Writes the text to the file (appended, or replacing it); false on any failure.
+    bool saveText(const std::string& path, const std::string& text, bool append);
+    // The file's whole content; "" on any failure.
+    std::string readText(const std::string& path);
+};
 
 class InOutManagerFP : public platform::Component {
 public:
@@ -120,7 +128,7 @@ public:
     // Empty operations in this edition.
     std::string httpConnection(const std::string&, HttpMethod, const TextMap&) { return ""; }
     std::string ggetRootPath() const { return ""; }
-    void log(const std::string& message, bool showDateTime, const std::string& filePath) {
+    virtual void log(const std::string& message, bool showDateTime, const std::string& filePath) {
         (void)message;
         (void)showDateTime;
         (void)filePath;

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/UiBuilder.hpp"
+#include "shell/ArchedText.hpp"
 #include "shell/ShellWidgets.hpp"
 #include "shell/VPT.hpp"
 #include "shell/VelmoraGuiAnimation.hpp"
@@ -36,11 +37,16 @@ TitlePage& TitlePage::install(platform::Scene& scene, platform::GameObject& page
     }
     t.titleJ = &UiBuilder::label(scene, &page, "TitleJ", "クエラーラクロスワード", {0, 60}, {800, 70}, 54,
                                  Color::white);
-    t.titleE = &UiBuilder::label(scene, &page, "TitleE", "Quellara CrossWord", {0, 6}, {800, 40}, 28,
+    t.titleE = &UiBuilder::label(scene, &page, "TitleE", "Quellara CrossWord", {0, 22}, {800, 40}, 28,
                                  Color::rgb8(200, 215, 240));
     // The title is the app's name in both its forms, the same in either language.
     platform::markAsData(*t.titleJ);
     platform::markAsData(*t.titleE);
+    // The subtitle bends along an arch, centred where the straight line stood,
+    // its top on the straight baseline so that it hangs clear of the title above.
+    auto& arch = t.titleE->gameObject().addComponent<ArchedText>();
+    arch.hAlignment = platform::HorizontalAlignment::Center;
+    arch.vAlignment = ArchedText::TextVAlignment::Top;
     auto start =
         shellButton(scene, &page, "StartButton", Lstrings::en("スタート", "Start"), {0, -90}, {260, 64}, qod);
     start.button.onClick.addListener([&t] { t.onClickStart(); });

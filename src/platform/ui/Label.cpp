@@ -189,13 +189,7 @@ size_t Label::caretSourceAt(Vec2 local) const {
     return line.end < L.chars.size() ? L.chars[line.end].source : end;
 }
 
-void Label::draw(DrawContext& ctx, const Affine& m) {
-    const TextLayout& L = layout();
-    if (L.visibleLines == 0 || ctx.alpha <= 0 || color.a <= 0) return;
-    float ps = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
-    if (!(ps > 0)) return;
-    Rect r = gameObject().transform().rect();
-
+void Label::rasterise(DrawContext& ctx, float ps, const TextLayout& L, Rect r) {
     // Bounds of the shown text around the rectangle, from its top-left, y down.
     float x0 = 0, x1 = r.w, y0 = std::min(0.f, L.blockTop), y1 = r.h;
     for (size_t i = 0; i < L.visibleLines; ++i) {
@@ -204,54 +198,122 @@ void Label::draw(DrawContext& ctx, const Affine& m) {
         y1 = std::max(y1, L.blockTop + L.lineTop[i] + L.lineHeight[i]);
     }
     Key k = currentKey();
-    if (!raster_ || !(k == rasterKey_) || std::abs(ps - rasterScale_) > 0.01f) {
-        FontService& f = ctx.fonts;
-        int W = std::clamp(static_cast<int>(std::ceil((x1 - x0) * ps)), 1, kMaxRaster);
-        int H = std::clamp(static_cast<int>(std::ceil((y1 - y0) * ps)), 1, kMaxRaster);
-        std::vector<uint8_t> px(static_cast<size_t>(W) * H * 4, 0);
-        for (size_t li = 0; li < L.visibleLines; ++li) {
-            const LineSpan& line = L.lines[li];
-            float baseline = (L.blockTop + L.lineTop[li] - y0 + L.lineAscent[li]) * ps;
-            for (size_t i = line.begin; i < line.end; ++i) {
-                const StyledChar& c = L.chars[i];
-                int size = std::max(1, static_cast<int>(std::lround(fontSize * c.sizeScale * ps)));
-                float pen = (L.lineX[li] + L.charX[i] - x0) * ps;
-                if (c.underline) {
-                    float w = f.advance(c.ch, fontSize * c.sizeScale, bold || c.bold) * ps;
-                    int thick = std::max(1, size / 16);
-                    int uy = static_cast<int>(baseline) + std::max(1, size / 12);
-                    for (int y = uy; y < uy + thick && y < H; ++y)
-                        for (int x = static_cast<int>(pen); x < static_cast<int>(pen + w) && x < W; ++x)
-                            if (x >= 0 && y >= 0)
-                                blend(&px[(static_cast<size_t>(y) * W + x) * 4], c.color, 1);
-                }
-                auto g = f.glyph(c.ch, size, bold || c.bold);
-                if (!g) continue;
-                int gx = static_cast<int>(std::lround(pen)) + g->bearingX;
-                int gy =
-                    static_cast<int>(std::lround(baseline - f.ascent(static_cast<float>(size)))) + g->top;
-                for (int y = 0; y < g->height; ++y) {
-                    int ty = gy + y;
-                    if (ty < 0 || ty >= H) continue;
-                    for (int x = 0; x < g->width; ++x) {
-                        int tx = gx + x;
-                        if (tx < 0 || tx >= W) continue;
-                        uint8_t a = g->alpha[static_cast<size_t>(y) * g->width + x];
-                        if (a) blend(&px[(static_cast<size_t>(ty) * W + tx) * 4], c.color, a / 255.f);
-                    }
+    if (raster_ && k == rasterKey_ && std::abs(ps - rasterScale_) <= 0.01f) return;
+    FontService& f = ctx.fonts;
+    int W = std::clamp(static_cast<int>(std::ceil((x1 - x0) * ps)), 1, kMaxRaster);
+    int H = std::clamp(static_cast<int>(std::ceil((y1 - y0) * ps)), 1, kMaxRaster);
+    std::vector<uint8_t> px(static_cast<size_t>(W) * H * 4, 0);
+    for (size_t li = 0; li < L.visibleLines; ++li) {
+        const LineSpan& line = L.lines[li];
+        float baseline = (L.blockTop + L.lineTop[li] - y0 + L.lineAscent[li]) * ps;
+        for (size_t i = line.begin; i < line.end; ++i) {
+            const StyledChar& c = L.chars[i];
+            int size = std::max(1, static_cast<int>(std::lround(fontSize * c.sizeScale * ps)));
+            float pen = (L.lineX[li] + L.charX[i] - x0) * ps;
+            if (c.underline) {
+                float w = f.advance(c.ch, fontSize * c.sizeScale, bold || c.bold) * ps;
+                int thick = std::max(1, size / 16);
+                int uy = static_cast<int>(baseline) + std::max(1, size / 12);
+                for (int y = uy; y < uy + thick && y < H; ++y)
+                    for (int x = static_cast<int>(pen); x < static_cast<int>(pen + w) && x < W; ++x)
+                        if (x >= 0 && y >= 0) blend(&px[(static_cast<size_t>(y) * W + x) * 4], c.color, 1);
+            }
+            auto g = f.glyph(c.ch, size, bold || c.bold);
+            if (!g) continue;
+            int gx = static_cast<int>(std::lround(pen)) + g->bearingX;
+            int gy = static_cast<int>(std::lround(baseline - f.ascent(static_cast<float>(size)))) + g->top;
+            for (int y = 0; y < g->height; ++y) {
+                int ty = gy + y;
+                if (ty < 0 || ty >= H) continue;
+                for (int x = 0; x < g->width; ++x) {
+                    int tx = gx + x;
+                    if (tx < 0 || tx >= W) continue;
+                    uint8_t a = g->alpha[static_cast<size_t>(y) * g->width + x];
+                    if (a) blend(&px[(static_cast<size_t>(ty) * W + tx) * 4], c.color, a / 255.f);
                 }
             }
         }
-        raster_ = std::make_shared<Texture>(W, H, std::move(px));
-        rasterKey_ = k;
-        rasterScale_ = ps;
-        rasterRect_ = {r.x + x0, r.yMax() - y1, x1 - x0, y1 - y0};
     }
+    raster_ = std::make_shared<Texture>(W, H, std::move(px));
+    rasterKey_ = k;
+    rasterScale_ = ps;
+    rasterRect_ = {r.x + x0, r.yMax() - y1, x1 - x0, y1 - y0};
+}
+
+namespace {
+bool isBlank(char32_t ch) {
+    return ch == U' ' || ch == U'\t' || ch == U'\n' || ch == U'\r' || ch == U'\u3000';
+}
+}  // namespace
+
+void Label::forceMeshUpdate() {
+    const TextLayout& L = layout();
+    FontService& f = fontsOf(*this);
+    Rect r = gameObject().transform().rect();
+    textInfo_.characterInfo.assign(L.chars.size(), TextCharInfo{});
+    textInfo_.meshInfo.assign(1, TextMeshInfo{});
+    charCells_.assign(L.chars.size(), Rect{});
+    std::vector<Vec3>& v = textInfo_.meshInfo[0].vertices;
+    for (size_t li = 0; li < L.lines.size(); ++li) {
+        const LineSpan& line = L.lines[li];
+        const float top = r.yMax() - L.blockTop - L.lineTop[li];
+        const float bottom = top - L.lineHeight[li];
+        const float baseline = top - L.lineAscent[li];
+        for (size_t i = line.begin; i < line.end && i < L.chars.size(); ++i) {
+            const StyledChar& c = L.chars[i];
+            TextCharInfo& info = textInfo_.characterInfo[i];
+            info.baseLine = baseline;
+            if (li >= L.visibleLines || isBlank(c.ch)) continue;
+            const float x = r.x + L.lineX[li] + L.charX[i];
+            const float w = f.advance(c.ch, fontSize * c.sizeScale, bold || c.bold);
+            info.isVisible = true;
+            info.vertexIndex = static_cast<int>(v.size());
+            v.insert(v.end(), {Vec3(x, bottom), Vec3(x, top), Vec3(x + w, top), Vec3(x + w, bottom)});
+            charCells_[i] = {x, bottom, w, top - bottom};
+        }
+    }
+    meshKey_ = currentKey();
+    meshBuilt_ = true;
+    meshPushed_ = false;
+}
+
+bool Label::havePropertiesChanged() const {
+    return !meshBuilt_ || !(currentKey() == meshKey_);
+}
+
+void Label::updateVertexData() {
+    meshPushed_ = meshBuilt_;
+}
+
+void Label::draw(DrawContext& ctx, const Affine& m) {
+    const TextLayout& L = layout();
+    if (L.visibleLines == 0 || ctx.alpha <= 0 || color.a <= 0) return;
+    float ps = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+    if (!(ps > 0)) return;
+    Rect r = gameObject().transform().rect();
+    rasterise(ctx, ps, L, r);
     DrawCommand cmd;
     cmd.texture = raster_;
     cmd.clip = ctx.clip;
-    shapes::texturedQuad(cmd, rasterRect_, {0, 0, 1, 1}, m,
-                         Color(tint.r, tint.g, tint.b, tint.a * ctx.alpha));
+    const Color c(tint.r, tint.g, tint.b, tint.a * ctx.alpha);
+    // Pushed quads hold only while the label is as they were built from.
+    if (meshPushed_ && !havePropertiesChanged() && !textInfo_.meshInfo.empty()) {
+        const Rect& R = rasterRect_;
+        for (size_t i = 0; i < textInfo_.characterInfo.size(); ++i) {
+            const TextCharInfo& info = textInfo_.characterInfo[i];
+            const auto mesh = static_cast<size_t>(info.materialReferenceIndex);
+            if (!info.isVisible || mesh >= textInfo_.meshInfo.size()) continue;
+            const std::vector<Vec3>& v = textInfo_.meshInfo[mesh].vertices;
+            const auto at = static_cast<size_t>(info.vertexIndex);
+            if (at + 4 > v.size()) continue;
+            const Rect& cell = charCells_[i];
+            const Rect uv{(cell.x - R.x) / R.w, (R.yMax() - cell.yMax()) / R.h, cell.w / R.w, cell.h / R.h};
+            const Vec2 corners[4] = {v[at].xy(), v[at + 1].xy(), v[at + 2].xy(), v[at + 3].xy()};
+            shapes::texturedQuad(cmd, corners, uv, m, c);
+        }
+    } else {
+        shapes::texturedQuad(cmd, rasterRect_, {0, 0, 1, 1}, m, c);
+    }
     ctx.out.add(std::move(cmd));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Drawable.hpp"
 #include "platform/ui/LineBreaker.hpp"
 #include "platform/ui/RichText.hpp"
+#include "platform/ui/TextMesh.hpp"
 
 namespace platform {
 
@@ -74,6 +75,18 @@ public:
     // source position of the character after it (the text's length at its end).
     size_t caretSourceAt(Vec2 local) const;
 
+    // The text as one quad per character, from the last forceMeshUpdate().
+    TextInfo& textInfo() { return textInfo_; }
+    const TextInfo& textInfo() const { return textInfo_; }
+    // Builds the straight quads of the current text now.
+    void forceMeshUpdate();
+    // True when the text, a setting or the rectangle has changed since the
+    // last build of the quads (and before the first).
+    bool havePropertiesChanged() const;
+    // Takes the edited quads: from now on, until the label changes, each
+    // character is drawn on its own quad.
+    void updateVertexData();
+
     void draw(DrawContext& ctx, const Affine& localToPixels) override;
 
 private:
@@ -88,6 +101,8 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key currentKey() const;
+    // The straight text as one texture, made again when the label changed.
+    void rasterise(DrawContext& ctx, float ps, const TextLayout& L, Rect r);
 
     std::string text_;
     mutable std::shared_ptr<TextLayout> layout_;
@@ -96,6 +111,12 @@ private:
     Key rasterKey_{};
     float rasterScale_ = 0;
     Rect rasterRect_{};
+    TextInfo textInfo_;
+    // Each character's straight cell in local space: what of the raster its quad shows.
+    std::vector<Rect> charCells_;
+    Key meshKey_{};
+    bool meshBuilt_ = false;
+    bool meshPushed_ = false;
 };
 
 }  // namespace platform

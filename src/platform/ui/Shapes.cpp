@@ -135,4 +135,12 @@ void texturedQuad(DrawCommand& out, Rect r, Rect uv, const Affine& m, Color c) {
     out.vertices.insert(out.vertices.end(), {bl, br, tr, bl, tr, tl});
 }
 
+void texturedQuad(DrawCommand& out, const Vec2 (&p)[4], Rect uv, const Affine& m, Color c) {
+    Vertex bl = vtx(p[0], m, c, {uv.x, uv.y + uv.h});
+    Vertex tl = vtx(p[1], m, c, {uv.x, uv.y});
+    Vertex tr = vtx(p[2], m, c, {uv.x + uv.w, uv.y});
+    Vertex br = vtx(p[3], m, c, {uv.x + uv.w, uv.y + uv.h});
+    out.vertices.insert(out.vertices.end(), {bl, br, tr, bl, tr, tl});
+}
+
 }  // namespace platform::shapes

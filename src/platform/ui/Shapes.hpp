@@ -18,5 +18,8 @@ void strokeInside(DrawCommand& out, const std::vector<Vec2>& points, float width
                   Color color);
 // One textured quad: local rectangle r with texture coordinates uv (v down).
 void texturedQuad(DrawCommand& out, Rect r, Rect uv, const Affine& toPixels, Color color);
+// One textured quad on any four local corners: bottom-left, top-left,
+// top-right, bottom-right, taking the corners of uv in that order.
+void texturedQuad(DrawCommand& out, const Vec2 (&corners)[4], Rect uv, const Affine& toPixels, Color color);
 
 }  // namespace platform::shapes

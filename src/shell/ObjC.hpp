@@ -1,0 +1,8 @@
+#pragma once
+// A class without members.
+
+namespace shell {
+
+class ObjC {};
+
+}  // namespace shell

@@ -1,0 +1,9 @@
+#include "shell/ScreenShot.hpp"
+
+#include "shell/ObjC.hpp"
+
+namespace shell {
+
+void ScreenShot::update() {}
+
+}  // namespace shell
