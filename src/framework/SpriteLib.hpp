@@ -25,7 +25,8 @@ public:
         avatarOvixDruskR, avatarOvixPelmyrR, avatarOvixBrannR, avatarOvixOskelR, avatarOvixZumbraR,
         avatarOvixWenlaR, avatarOvixHeskR, avatarOvixHeskiaR;
     // The digit icons of the number-guessing game, 0 to 9.
-    std::shared_ptr<platform::Sprite> icon00, icon01, icon02, icon03, icon04, icon05, icon06, icon07, icon08, icon09;
+    std::shared_ptr<platform::Sprite> icon00, icon01, icon02, icon03, icon04, icon05, icon06, icon07, icon08,
+        icon09;
 
     // Draws every frame that is not set, and the no-picture image, from plain
     // shapes: a coloured border around a light face. Draws every avatar

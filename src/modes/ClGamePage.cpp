@@ -66,8 +66,9 @@ void ClGamePage::pageUpdate() {
     readResumeAndCheckShowMode();
 
     auto record = std::dynamic_pointer_cast<ClResumeData>(resume());
-    auto quizStage = record ? std::dynamic_pointer_cast<ClStage>(catalogue::AppStages::toStage(record->clStageKey))
-                            : nullptr;
+    auto quizStage =
+        record ? std::dynamic_pointer_cast<ClStage>(catalogue::AppStages::toStage(record->clStageKey))
+               : nullptr;
     // The previous play's count-down goes on with its own controller.
     clm.reset();
     if (quizStage) {

@@ -66,7 +66,8 @@ platform::Task ClManager::answerStartTask(std::shared_ptr<ClManager> self) {
 }
 
 void ClManager::nextQ() {
-    if (page && page->clQaList) page->clQaList->bind(page, std::dynamic_pointer_cast<ClResumeData>(resumeData), this);
+    if (page && page->clQaList)
+        page->clQaList->bind(page, std::dynamic_pointer_cast<ClResumeData>(resumeData), this);
     if (ClQa* qa = currentQa(); qa && page) qa->start(page->scene().realClock());
 }
 

@@ -62,8 +62,8 @@ ClNumPadPrefab& ClNumPadPrefab::build(platform::Scene& scene, platform::GameObje
             const Vec2 at{(static_cast<float>(col) - 1) * kStepX, (1.5f - static_cast<float>(row)) * kStepY};
             if (n < 0) {
                 const bool isBack = n == -1;
-                auto parts = UiBuilder::button(scene, &padObject, isBack ? "BackKey" : "AllClearKey", "", at, kKey,
-                                               shell::ShellStyle::bar);
+                auto parts = UiBuilder::button(scene, &padObject, isBack ? "BackKey" : "AllClearKey", "", at,
+                                               kKey, shell::ShellStyle::bar);
                 const auto text = isBack ? framework::Lstrings::en("けす", "Back")
                                          : framework::Lstrings::en("クリア", "Clear");
                 parts.label.setText(text.toString());

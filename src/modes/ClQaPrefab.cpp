@@ -45,7 +45,9 @@ void ClQaPrefab::bind(shell::VelmoraPage* page, ClManager* clm, std::shared_ptr<
     if (effectedFrame) {
         framework::SpriteLib* sprites = page ? page->spriteLib.get() : nullptr;
         const catalogue::OneAnswerRank* rank = clqa->answerRank();
-        effectedFrame->sprite = !sprites ? nullptr : rank ? rank->spriteFunc(*sprites) : sprites->frameNotClear;
+        effectedFrame->sprite = !sprites ? nullptr
+                                : rank   ? rank->spriteFunc(*sprites)
+                                         : sprites->frameNotClear;
     }
 }
 
@@ -65,11 +67,14 @@ void ClQaPrefab::visitRefs(platform::RefVisitor& v) {
 
 ClQaPrefab& ClQaPrefab::buildTemplate(platform::Scene& scene, platform::GameObject* parent) {
     constexpr platform::Vec2 kSize{470, 100};
-    auto& frame = UiBuilder::panel(scene, parent, "ClQaPrefab", {0, 0}, kSize, Color::white);
-    platform::GameObject& go = frame.gameObject();
+    auto& back = UiBuilder::panel(scene, parent, "ClQaPrefab", {0, 0}, kSize, Color::white, 10);
+    platform::GameObject& go = back.gameObject();
     auto& row = go.addComponent<ClQaPrefab>();
+    // The frame is a square badge around the question number, so its border keeps its width.
+    auto& frame = UiBuilder::panel(scene, &go, "EffectedFrame", {-185, 0}, {84, 84}, Color::white);
+    frame.raycastTarget = false;
     row.effectedFrame = &frame;
-    auto& cursor = UiBuilder::panel(scene, &go, "AnsweringCursor", {-kSize.x / 2 + 8, 0}, {8, kSize.y - 20},
+    auto& cursor = UiBuilder::panel(scene, &go, "AnsweringCursor", {-kSize.x / 2 + 6, 0}, {8, kSize.y - 16},
                                     Color::rgb8(250, 120, 40), 3);
     cursor.raycastTarget = false;
     row.answeringCursor = &cursor.gameObject();
@@ -80,17 +85,16 @@ ClQaPrefab& ClQaPrefab::buildTemplate(platform::Scene& scene, platform::GameObje
         return &platform::markAsData(l);
     };
     const Color ink = shell::ShellStyle::text;
-    row.tryCountText = text("TryCountText", {-180, 26}, {90, 30}, 18, shell::ShellStyle::mutedText,
-                            TextAnchor::MiddleLeft);
-    row.qText = text("QText", {-40, -12}, {360, 44}, 30, ink, TextAnchor::MiddleLeft);
-    row.aText = text("AText", {170, -12}, {110, 44}, 30, shell::ShellStyle::button, TextAnchor::MiddleRight);
-    row.clearTimeText = text("ClearTimeText", {160, 26}, {120, 30}, 18, shell::ShellStyle::mutedText,
-                             TextAnchor::MiddleRight);
-    auto& maru = UiBuilder::label(scene, &go, "ClearMaru", "○", {200, -12}, {60, 60}, 56,
-                                  Color::rgb8(230, 60, 60, 200));
+    row.tryCountText = text("TryCountText", {-185, 0}, {72, 40}, 22, ink, TextAnchor::MiddleCenter);
+    row.qText = text("QText", {-20, 0}, {230, 50}, 30, ink, TextAnchor::MiddleLeft);
+    auto& maru =
+        UiBuilder::label(scene, &go, "ClearMaru", "○", {160, 4}, {80, 80}, 64, Color::rgb8(230, 60, 60, 200));
     maru.raycastTarget = false;
     platform::markAsData(maru);
     row.clearMaru = &maru.gameObject();
+    row.aText = text("AText", {160, 4}, {100, 50}, 30, shell::ShellStyle::button, TextAnchor::MiddleCenter);
+    row.clearTimeText = text("ClearTimeText", {160, -36}, {110, 24}, 16, shell::ShellStyle::mutedText,
+                             TextAnchor::MiddleCenter);
     return row;
 }
 

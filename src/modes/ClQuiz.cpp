@@ -76,7 +76,8 @@ std::vector<int> sortDescending(std::vector<int> nums, const Operators&) {
     return nums;
 }
 std::vector<int> exactDivision(std::vector<int> nums, const Operators&) {
-    if (nums.size() >= 2) nums[0] = wrap(static_cast<int64_t>(ClOperator::DIV.calcInt(nums[0], nums[1])) * nums[1]);
+    if (nums.size() >= 2)
+        nums[0] = wrap(static_cast<int64_t>(ClOperator::DIV.calcInt(nums[0], nums[1])) * nums[1]);
     return nums;
 }
 bool any(const std::vector<int>&) {
@@ -215,7 +216,8 @@ float ClQa::elapsedTime(const platform::Clock& clock) const {
 }
 
 void ClQa::answerCorrectly(const platform::Clock& clock) {
-    if (static_cast<double>(secForAnswer) <= kTimed) secForAnswer = static_cast<float>(clock.now()) - startTime;
+    if (static_cast<double>(secForAnswer) <= kTimed)
+        secForAnswer = static_cast<float>(clock.now()) - startTime;
 }
 
 const catalogue::OneAnswerRank* ClQa::answerRank() const {

@@ -3,10 +3,9 @@
 namespace modes {
 
 void ClResumeData::registerType() {
-    catalogue::AppResumeDataTypes::add("ClResumeData",
-                                       []() -> std::shared_ptr<catalogue::AppResumeData> {
-                                           return std::make_shared<ClResumeData>();
-                                       });
+    catalogue::AppResumeDataTypes::add("ClResumeData", []() -> std::shared_ptr<catalogue::AppResumeData> {
+        return std::make_shared<ClResumeData>();
+    });
 }
 
 }  // namespace modes

@@ -26,7 +26,9 @@ Lstring ClStage::textForStageHeader() const {
 }
 
 std::string ClStage::targetText() const {
-    return Lstrings::en("{0}秒以内に答えよう！", "Let's answer within {0} seconds").format(clearBorderTime).toString();
+    return Lstrings::en("{0}秒以内に答えよう！", "Let's answer within {0} seconds")
+        .format(clearBorderTime)
+        .toString();
 }
 
 std::string ClStage::bestRecordText(float bestTime) const {
@@ -108,13 +110,15 @@ std::vector<std::shared_ptr<ClStage>> build() {
     std::vector<std::pair<std::string, Row>> numbered;
     auto two = [](int n) { return framework::Tamvoks::format("{0:00}", n); };
     for (int n = 1; n <= 40; ++n) numbered.emplace_back(two(n), forty[static_cast<size_t>(n - 1)]);
-    for (int n = 41; n <= 60; ++n) numbered.emplace_back(two(n), forty[static_cast<size_t>(30 + (n - 41) % 10)]);
-    for (int n = 101; n <= 140; ++n) numbered.emplace_back(std::to_string(n), forty[static_cast<size_t>(n - 101)]);
+    for (int n = 41; n <= 60; ++n)
+        numbered.emplace_back(two(n), forty[static_cast<size_t>(30 + (n - 41) % 10)]);
+    for (int n = 101; n <= 140; ++n)
+        numbered.emplace_back(std::to_string(n), forty[static_cast<size_t>(n - 101)]);
     std::vector<std::shared_ptr<ClStage>> stages;
     stages.reserve(numbered.size());
     for (const auto& [number, row] : numbered)
-        stages.push_back(std::make_shared<ClStage>("STAGE_" + number, Lstrings::en(number, number), ketaOf(row.type),
-                                                   row.type, row.qnum, row.border));
+        stages.push_back(std::make_shared<ClStage>("STAGE_" + number, Lstrings::en(number, number),
+                                                   ketaOf(row.type), row.type, row.qnum, row.border));
     return stages;
 }
 

@@ -14,8 +14,8 @@ namespace modes {
 
 class ClStage : public catalogue::AppStage {
 public:
-    ClStage(std::string stageId, framework::Lstring stageName, framework::Lstring ketaText, const ClQtype* clQtype,
-            int qnum, int clearBorderTime);
+    ClStage(std::string stageId, framework::Lstring stageName, framework::Lstring ketaText,
+            const ClQtype* clQtype, int qnum, int clearBorderTime);
 
     // The digit description of the header, "1桁+1桁".
     framework::Lstring ketaText;

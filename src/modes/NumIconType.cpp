@@ -15,8 +15,9 @@ std::shared_ptr<platform::Sprite> NumIconType::imageSprite(const framework::QodS
 const NumIconType* NumIconType::randomGet(int range, const RandomRange& random) {
     const int icons = static_cast<int>(values().size());
     if (range < 1 || range > icons)
-        throw framework::InvalidOperationException("NumIconType.randomGet: the range " + std::to_string(range) +
-                                                   " is outside 1.." + std::to_string(icons));
+        throw framework::InvalidOperationException("NumIconType.randomGet: the range " +
+                                                   std::to_string(range) + " is outside 1.." +
+                                                   std::to_string(icons));
     return values()[static_cast<size_t>(random(0, range))];
 }
 

@@ -46,11 +46,11 @@ TEST(ClOperatorTest, ThirtyTwoBitArithmeticWithoutUndefinedBehaviour) {
         int a, b, want;
     };
     const Case cases[] = {
-        {&ClOperator::PLUS, kMax, 1, kMin},     {&ClOperator::MINUS, kMin, 1, kMax},
-        {&ClOperator::MUL, 65536, 65536, 0},    {&ClOperator::MUL, -3, 4, -12},
-        {&ClOperator::DIV, 7, -2, -3},          {&ClOperator::DIV, -7, 2, -3},
-        {&ClOperator::DIV, 5, 0, 0},            {&ClOperator::DIV, kMin, -1, kMin},
-        {&ClOperator::PLUS, 12, 34, 46},        {&ClOperator::MINUS, 3, 8, -5},
+        {&ClOperator::PLUS, kMax, 1, kMin},  {&ClOperator::MINUS, kMin, 1, kMax},
+        {&ClOperator::MUL, 65536, 65536, 0}, {&ClOperator::MUL, -3, 4, -12},
+        {&ClOperator::DIV, 7, -2, -3},       {&ClOperator::DIV, -7, 2, -3},
+        {&ClOperator::DIV, 5, 0, 0},         {&ClOperator::DIV, kMin, -1, kMin},
+        {&ClOperator::PLUS, 12, 34, 46},     {&ClOperator::MINUS, 3, 8, -5},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.op->calcInt(c.a, c.b), c.want) << c.op->name() << " " << c.a << ", " << c.b;
@@ -204,7 +204,8 @@ TEST(ClQtypeTest, GradesOnTheirThresholdsTheBoundGivingTheBetterGrade) {
         {&ClQtype::SUBTRACTION_2_2, 2.3f, &OneAnswerRank::SP},
         {&ClQtype::ADDITION_1_1, std::nanf(""), &OneAnswerRank::C},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.type->answerRank(c.sec), c.want) << c.type->name() << " " << c.sec;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.type->answerRank(c.sec), c.want) << c.type->name() << " " << c.sec;
 }
 
 TEST(ClQTest, AnswerTextAndCorrectness) {
@@ -213,7 +214,8 @@ TEST(ClQTest, AnswerTextAndCorrectness) {
     q.operators = {&ClOperator::PLUS};
     EXPECT_EQ(q.toQstring(), "12 + 34 = <#F33>?</color>");
     EXPECT_TRUE(q.isCorrect("46"));
-    for (const char* wrong : {"046", " 46", "", "46 ", "45"}) EXPECT_FALSE(q.isCorrect(wrong)) << '"' << wrong << '"';
+    for (const char* wrong : {"046", " 46", "", "46 ", "45"})
+        EXPECT_FALSE(q.isCorrect(wrong)) << '"' << wrong << '"';
 
     ClQ shortOne;
     shortOne.nums = {1};

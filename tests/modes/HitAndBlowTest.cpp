@@ -45,7 +45,8 @@ TEST(NumIconTypeTest, SeededPicksKeepToTheirRange) {
         return r(lo, hi);
     };
     for (int bad : {0, -1, 11})
-        EXPECT_THROW((void)NumIconType::randomGet(bad, counting), framework::InvalidOperationException) << bad;
+        EXPECT_THROW((void)NumIconType::randomGet(bad, counting), framework::InvalidOperationException)
+            << bad;
     EXPECT_EQ(draws, 0);
 }
 
@@ -118,10 +119,12 @@ protected:
 
 TEST_F(DragableIconTest, TargetsAreToldOnEveryMoveAndOnTheDrop) {
     std::vector<std::string> calls;
-    icon->imageAndDragActions.set(DragableIcon::keyOf(both->gameObject()),
-                                  [&](Image* image) { calls.push_back(image == both ? "drag:both" : "drag:?"); });
-    icon->imageAndDropActions.set(DragableIcon::keyOf(both->gameObject()),
-                                  [&](Image* image) { calls.push_back(image == both ? "drop:both" : "drop:?"); });
+    icon->imageAndDragActions.set(DragableIcon::keyOf(both->gameObject()), [&](Image* image) {
+        calls.push_back(image == both ? "drag:both" : "drag:?");
+    });
+    icon->imageAndDropActions.set(DragableIcon::keyOf(both->gameObject()), [&](Image* image) {
+        calls.push_back(image == both ? "drop:both" : "drop:?");
+    });
     int ended = 0;
     icon->dragEndAction = [&] {
         ++ended;
