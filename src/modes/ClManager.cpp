@@ -24,8 +24,9 @@ ClManager::ClManager(ClGamePage* page, std::shared_ptr<ClResumeData> record)
     if (!page) return;
     if (page->clQaList) page->clQaList->bind(page, std::dynamic_pointer_cast<ClResumeData>(resumeData), this);
     if (page->selectWindowPrefab) {
-        page->selectWindowPrefab->init(page, this);
-        page->selectWindowPrefab->gameObject().setActive(true);
+        pad_ = page->selectWindowPrefab;
+        pad_->init(page, this);
+        pad_->gameObject().setActive(true);
     }
     const bool shown = showMode();
     if (page->playMode) page->playMode->setActive(!shown);
@@ -39,8 +40,7 @@ ClManager::ClManager(ClGamePage* page, std::shared_ptr<ClResumeData> record)
 
 ClManager::~ClManager() {
     // The pad outlives its controllers: it must not keep one that is gone.
-    if (page && page->selectWindowPrefab && page->selectWindowPrefab->clm == this)
-        page->selectWindowPrefab->clm = nullptr;
+    if (pad_ && pad_->clm == this) pad_->clm = nullptr;
 }
 
 std::shared_ptr<ClManager> ClManager::create(ClGamePage* page, std::shared_ptr<ClResumeData> resumeData) {

@@ -5,12 +5,14 @@
 
 #include <memory>
 
+#include "platform/engine/Object.hpp"
 #include "platform/engine/Task.hpp"
 #include "stages/AppManager.hpp"
 
 namespace modes {
 
 class ClGamePage;
+class ClNumPadPrefab;
 class ClQa;
 class ClResumeData;
 
@@ -42,6 +44,11 @@ public:
     static platform::Task answerStartTask(std::shared_ptr<ClManager> self);
     // Empties the row list and starts the current question, if any.
     void nextQ();
+
+private:
+    // The pad this controller was given to; a handle, as the page and the
+    // pad may be gone before the last count-down lets the controller go.
+    platform::Ref<ClNumPadPrefab> pad_;
 };
 
 }  // namespace modes

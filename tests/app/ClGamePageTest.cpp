@@ -180,6 +180,7 @@ TEST_F(ClGamePageTest, EachRedrawStartsItsOwnCountDownWithItsOwnController) {
     runSeconds(3.2);
     EXPECT_FALSE(first.lock()) << "its count-down is over";
     EXPECT_TRUE(second.lock());
+    EXPECT_EQ(page->selectWindowPrefab->clm, page->clm.get()) << "the pad keeps the current controller";
     EXPECT_FALSE(page->countDownDark->activeSelf());
 }
 
