@@ -8,6 +8,7 @@
 #include "framework/QodSystem.hpp"
 #include "framework/SpriteLib.hpp"
 #include "modes/ClQaPrefab.hpp"
+#include "modes/ClResumeData.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/services/AssetStore.hpp"
 #include "platform/ui/AdService.hpp"
@@ -146,6 +147,8 @@ GameObject& closableDialog(Scene& scene, GameObject* parent, std::string name, c
 
 AppScene buildAppScene(Scene& scene, bool startApp) {
     AppScene s;
+    // Saved user records may hold quiz plays.
+    modes::ClResumeData::registerType();
 
     // The singletons, tagged, in the order pages look them up.
     GameObject& vmObject = tagged(scene, "ViewManager");
@@ -504,6 +507,7 @@ AppScene buildAppScene(Scene& scene, bool startApp) {
     prefabs.appAvatarUnitPrefab = &stages::AppAvatarUnitPrefab::buildTemplate(scene, &templates, &qod);
     prefabs.appResumeDataPrefab = &stages::AppResumeDataPrefab::buildTemplate(scene, &templates);
     prefabs.rankingFriendDetailPrefab = &RankingFriendDetailPrefab::buildTemplate(scene, &templates);
+    prefabs.clQaPrefab = &modes::ClQaPrefab::buildTemplate(scene, &templates);
 
     // The pages built so far.
     LogoPage::install(scene, *vm.logo);

@@ -1,5 +1,8 @@
 #include "catalogue/AppResumeData.hpp"
 
+#include <map>
+#include <mutex>
+
 #include "catalogue/AppStageCategory.hpp"
 #include "catalogue/crossword/CwResumeData.hpp"
 #include "framework/DateTime.hpp"
@@ -24,7 +27,33 @@ void AppResumeData::fields(framework::JsonIO& io) {
 
 std::shared_ptr<AppResumeData> AppResumeData::jsonCreate(const std::string& typeName) {
     if (typeName == "CwResumeData") return std::make_shared<CwResumeData>();
+    if (auto make = AppResumeDataTypes::find(typeName)) return make();
     return nullptr;
+}
+
+namespace {
+
+// Records are read on the saves' thread as well as on the frame.
+std::mutex& typesLock() {
+    static std::mutex m;
+    return m;
+}
+std::map<std::string, AppResumeDataTypes::Maker>& types() {
+    static std::map<std::string, AppResumeDataTypes::Maker> m;
+    return m;
+}
+
+}  // namespace
+
+void AppResumeDataTypes::add(const std::string& typeName, Maker maker) {
+    std::lock_guard lock(typesLock());
+    types()[typeName] = maker;
+}
+
+AppResumeDataTypes::Maker AppResumeDataTypes::find(const std::string& typeName) {
+    std::lock_guard lock(typesLock());
+    auto it = types().find(typeName);
+    return it == types().end() ? nullptr : it->second;
 }
 
 }  // namespace catalogue

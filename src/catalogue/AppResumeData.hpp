@@ -35,4 +35,15 @@ public:
     virtual std::shared_ptr<AppResumeData> clone() const = 0;
 };
 
+// The makers of the records whose classes live above the catalogue, by saved
+// class name; jsonCreate asks here for a name it does not know itself.
+class AppResumeDataTypes {
+public:
+    using Maker = std::shared_ptr<AppResumeData> (*)();
+    // A name given again takes the newer maker.
+    static void add(const std::string& typeName, Maker maker);
+    // Null for a name no one added.
+    static Maker find(const std::string& typeName);
+};
+
 }  // namespace catalogue

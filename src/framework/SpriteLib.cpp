@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace framework {
 
@@ -158,6 +159,44 @@ std::shared_ptr<platform::Sprite> avatar(const char* name, platform::Color back,
     return s;
 }
 
+// ---------------------------------------------------------------- digit icons
+
+constexpr int kIconSide = 64;
+
+// The digits in a 3 x 5 grid, top row first, one bit a cell from the left.
+constexpr unsigned char kDigitRows[10][5] = {
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 2, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+};
+
+std::shared_ptr<platform::Sprite> digitIcon(int digit, const char* name) {
+    constexpr int kCell = 9;
+    constexpr int kLeft = (kIconSide - 3 * kCell) / 2, kTop = (kIconSide - 5 * kCell) / 2;
+    constexpr int kRound = 10;
+    const platform::Color tile = hue(static_cast<float>(digit) / 10.f);
+    const platform::Color ink = platform::Color::rgb8(255, 255, 255);
+    auto t = std::make_shared<platform::Texture>(kIconSide, kIconSide);
+    t->name = name;
+    for (int y = 0; y < kIconSide; ++y)
+        for (int x = 0; x < kIconSide; ++x) {
+            // Rounded corners: outside the quarter discs is clear.
+            const int cx = std::clamp(x, kRound, kIconSide - 1 - kRound);
+            const int cy = std::clamp(y, kRound, kIconSide - 1 - kRound);
+            const int dx = x - cx, dy = y - cy;
+            platform::Color c = platform::Color::clear;
+            if (dx * dx + dy * dy <= kRound * kRound) {
+                c = tile;
+                const int gx = (x - kLeft) / kCell, gy = (y - kTop) / kCell;
+                if (x >= kLeft && y >= kTop && gx < 3 && gy < 5 && (kDigitRows[digit][gy] >> (2 - gx) & 1))
+                    c = ink;
+            }
+            t->setPixel(x, y, c);
+        }
+    auto s = platform::Sprite::whole(t);
+    s->name = name;
+    return s;
+}
+
 }  // namespace
 
 void SpriteLib::fillStandIns() {
@@ -178,6 +217,15 @@ void SpriteLib::fillStandIns() {
     fill(frameNormalBlue, "frameNormalBlue", Color::rgb8(70, 130, 210), face);
     fill(frameNotClear, "frameNotClear", Color::rgb8(150, 156, 170), face);
     fill(noImage, "noImage", Color::rgb8(200, 204, 212), Color::rgb8(228, 230, 236));
+
+    const std::pair<std::shared_ptr<platform::Sprite> SpriteLib::*, const char*> icons[] = {
+        {&SpriteLib::icon00, "icon00"}, {&SpriteLib::icon01, "icon01"}, {&SpriteLib::icon02, "icon02"},
+        {&SpriteLib::icon03, "icon03"}, {&SpriteLib::icon04, "icon04"}, {&SpriteLib::icon05, "icon05"},
+        {&SpriteLib::icon06, "icon06"}, {&SpriteLib::icon07, "icon07"}, {&SpriteLib::icon08, "icon08"},
+        {&SpriteLib::icon09, "icon09"},
+    };
+    for (int d = 0; d < 10; ++d)
+        if (!(this->*icons[d].first)) this->*icons[d].first = digitIcon(d, icons[d].second);
 
     struct Look {
         std::shared_ptr<platform::Sprite> SpriteLib::*field;

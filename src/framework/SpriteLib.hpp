@@ -24,11 +24,15 @@ public:
         avatarKimboR, avatarOvixGorvinR, avatarOvixMirethR, avatarOvixQuillR, avatarOvixSelkaR,
         avatarOvixDruskR, avatarOvixPelmyrR, avatarOvixBrannR, avatarOvixOskelR, avatarOvixZumbraR,
         avatarOvixWenlaR, avatarOvixHeskR, avatarOvixHeskiaR;
+    // The digit icons of the number-guessing game, 0 to 9.
+    std::shared_ptr<platform::Sprite> icon00, icon01, icon02, icon03, icon04, icon05, icon06, icon07, icon08,
+        icon09;
 
     // Draws every frame that is not set, and the no-picture image, from plain
     // shapes: a coloured border around a light face. Draws every avatar
     // picture that is not set: a round badge with the element's symbol, or a
-    // face in a colour of its own; the "+" avatars wear a gold ring.
+    // face in a colour of its own; the "+" avatars wear a gold ring. Draws
+    // every digit icon that is not set: the digit on a tile of its own hue.
     void fillStandIns();
 };
 

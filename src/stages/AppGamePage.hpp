@@ -91,10 +91,10 @@ public:
     void prepareTimeSlider();
 
     // ---- menu actions
-    void onRetire();
+    virtual void onRetire();
     // Forgets the backup and the stage's suspended play.
-    void resumeDelete();
-    void onSuspend();
+    virtual void resumeDelete();
+    virtual void onSuspend();
     // After every change: the record is backed up and kept as suspended, and
     // a device save is asked for; the page stays.
     void onBackupSuspend();

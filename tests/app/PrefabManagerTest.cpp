@@ -18,6 +18,7 @@
 #include "catalogue/crossword/CwWordFrame.hpp"
 #include "framework/Exceptions.hpp"
 #include "modes/ClQaPrefab.hpp"
+#include "modes/ClQuiz.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/BlackRopePrefab.hpp"
@@ -205,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
             {1, 1, 0}},
         PlaceCase{"QuizRowTakesTheGivenScale",
                   [](PrefabManagerTest& t, Vec3 p) -> platform::Component& {
-                      return modes::instantiateClQa(*t.pm, t.page, nullptr, *t.list, nullptr, p,
-                                                    {0.5f, 0.6f, 0.7f});
+                      return modes::instantiateClQa(*t.pm, t.page, nullptr, *t.list,
+                                                    std::make_shared<modes::ClQa>(), p, {0.5f, 0.6f, 0.7f});
                   },
                   [](PrefabManagerTest& t) -> platform::Component* { return t.pm->clQaPrefab.get(); },
                   {0, 0, 0},

@@ -131,8 +131,9 @@ std::optional<Tag> parseTag(std::u32string_view text, size_t at) {
         }
     }
     const std::string_view view = body;
-    if (view.starts_with("color=")) {
-        auto color = parseColorValue(view.substr(6));
+    // <#F33> is short for <color=#F33>.
+    if (view.starts_with("color=") || view.starts_with("#")) {
+        auto color = parseColorValue(view.starts_with("#") ? view : view.substr(6));
         if (!color) return std::nullopt;
         tag.kind = TagKind::Color;
         tag.color = *color;

@@ -3,11 +3,11 @@
 // which the line breaker and the label's renderer then work on.
 //
 // Tags: <br>, <color=#RGB|#RGBA|#RRGGBB|#RRGGBBAA> or <color=name> (the value may
-// be in double or single quotes) with </color>, <size=N%> with </size>, <b> </b>
-// and <u> </u>. Tag and colour names and hex digits are case-insensitive. Each
-// kind nests as a stack: a closing tag pops the latest of its kind, and a closing
-// tag with nothing to pop is dropped. Anything else that starts with '<' (an
-// unknown tag, a malformed value, a '<' with no '>') is shown as written.
+// be in double or single quotes), or the hex value alone (<#F33>), with </color>,
+// <size=N%> with </size>, <b> </b> and <u> </u>. Tag and colour names and hex digits are case-insensitive.
+// Each kind nests as a stack: a closing tag pops the latest of its kind, and a closing tag with nothing to
+// pop is dropped. Anything else that starts with '<' (an unknown tag, a malformed value, a '<' with no '>')
+// is shown as written.
 
 #include <cstdint>
 #include <string>

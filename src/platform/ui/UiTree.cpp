@@ -56,14 +56,16 @@ void drawTree(GameObject& g, DrawContext ctx) {
     for (size_t i = 0; i < g.childCount(); ++i) drawTree(g.child(i), ctx);
 }
 
-void hitTree(GameObject& g, Vec2 world, Drawable*& top) {
+// Calls hit for every raycast target under world, in drawing order (bottom first).
+template <class Hit>
+void hitTree(GameObject& g, Vec2 world, Hit&& hit) {
     if (!g.activeSelf() || g.destroyRequested()) return;
     if (auto* group = g.getComponent<CanvasGroup>(); group && !group->blocksRaycasts) return;
     Vec2 local = g.transform().worldToLocal(world);
     if (g.getComponent<RectMask>() && !g.transform().rect().contains(local)) return;
     for (auto* d : g.getComponents<Drawable>())
-        if (d->raycastTarget && d->isActiveAndEnabled() && d->hits(local)) top = d;
-    for (size_t i = 0; i < g.childCount(); ++i) hitTree(g.child(i), world, top);
+        if (d->raycastTarget && d->isActiveAndEnabled() && d->hits(local)) hit(d);
+    for (size_t i = 0; i < g.childCount(); ++i) hitTree(g.child(i), world, hit);
 }
 
 }  // namespace
@@ -76,8 +78,20 @@ void draw(const Scene& scene, DrawList& out, const ScreenMapping& mapping, FontS
 
 Drawable* hitTest(const Scene& scene, Vec2 world) {
     Drawable* top = nullptr;
-    for (GameObject* r : orderedRoots(scene)) hitTree(*r, world, top);
+    for (GameObject* r : orderedRoots(scene)) hitTree(*r, world, [&](Drawable* d) { top = d; });
     return top;
+}
+
+std::vector<GameObject*> hitTestAll(const Scene& scene, Vec2 world) {
+    std::vector<GameObject*> bottomFirst;
+    for (GameObject* r : orderedRoots(scene))
+        hitTree(*r, world, [&](Drawable* d) {
+            GameObject* g = &d->gameObject();
+            // An object with two targets is listed once, at its upper one.
+            std::erase(bottomFirst, g);
+            bottomFirst.push_back(g);
+        });
+    return {bottomFirst.rbegin(), bottomFirst.rend()};
 }
 
 }  // namespace platform::uitree

@@ -27,5 +27,9 @@ void draw(const Scene& scene, DrawList& out, const ScreenMapping& mapping, FontS
 // RectMask, are passed over.
 Drawable* hitTest(const Scene& scene, Vec2 world);
 
+// Every object with a raycast target under a logical-screen point, topmost
+// first, each once; the same rules as hitTest.
+std::vector<GameObject*> hitTestAll(const Scene& scene, Vec2 world);
+
 }  // namespace uitree
 }  // namespace platform
