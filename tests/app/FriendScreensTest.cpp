@@ -24,6 +24,7 @@
 #include "userdata/AppConfiguration.hpp"
 #include "userdata/Friend.hpp"
 #include "userdata/FriendSortType.hpp"
+#include "userdata/RefusingSettings.hpp"
 #include "userdata/SaveManager.hpp"
 
 namespace builtapp {
@@ -633,23 +634,7 @@ TEST_F(FriendScreensTest, TheExcessDialogShowsTheCountsAndTheMainMenuHidesIt) {
 
 // ---------------------------------------------------------------- the inbox
 
-// A device store that refuses every write while refusing is set.
-class RefusingSettings : public platform::StoredSettings {
-public:
-    bool refusing = true;
-    platform::MemorySettings kept;
-
-protected:
-    std::optional<std::string> load(const std::string& key) const override {
-        return kept.has(key) ? std::optional(kept.getString(key)) : std::nullopt;
-    }
-    void store(const std::string& key, const std::string& value) override {
-        if (refusing) throw platform::SettingsError("disk full");
-        kept.setString(key, value);
-    }
-    void erase(const std::string& key) override { kept.remove(key); }
-    void eraseAll() override { kept.removeAll(); }
-};
+using testing_support::RefusingSettings;
 
 TEST_F(FriendScreensTest, TheInboxIsAcknowledgedOnlyOnceTheDeviceHoldsWhatItBrought) {
     RefusingSettings disk;

@@ -11,6 +11,7 @@
 #include "platform/engine/Log.hpp"
 #include "userdata/LiveServerTest.hpp"
 #include "userdata/RankingDataForUser.hpp"
+#include "userdata/RefusingSettings.hpp"
 
 namespace {
 
@@ -335,24 +336,7 @@ TEST_F(SavingTest, FailedUserDeletionKeepsEverythingAndShowsTheNetworkError) {
     }
 }
 
-// Settings that refuse every write while refusing is set, as a full disk or a
-// read-only directory does.
-class RefusingSettings : public platform::StoredSettings {
-public:
-    bool refusing = true;
-    platform::MemorySettings kept;
-
-protected:
-    std::optional<std::string> load(const std::string& key) const override {
-        return kept.has(key) ? std::optional(kept.getString(key)) : std::nullopt;
-    }
-    void store(const std::string& key, const std::string& value) override {
-        if (refusing) throw platform::SettingsError("disk I/O error");
-        kept.setString(key, value);
-    }
-    void erase(const std::string& key) override { kept.remove(key); }
-    void eraseAll() override { kept.removeAll(); }
-};
+using testing_support::RefusingSettings;
 
 TEST_F(SavingTest, AFailedDeviceWriteIsToldOnceKeepsTryingAndPutsTheServerFiveVersionsOn) {
     RefusingSettings disk;
