@@ -81,6 +81,7 @@ void EventSystem::dispatch() {
     unclaimedKeys_.clear();
     releasedKeys_.clear();
     pressedThisFrame_ = false;
+    releasedThisFrame_ = false;
     auto events = std::move(queue_);
     queue_.clear();
     for (auto& e : events) handle(e);
@@ -136,6 +137,7 @@ void EventSystem::handle(const InputEvent& e) {
             if (e.position.x != pointer_.x || e.position.y != pointer_.y) moveTo(e.position);
             PointerEventData data{e.position, {}, pressPosition_};
             pressed_ = false;
+            releasedThisFrame_ = true;
             deliver<PointerUpHandler>(upHandler_, [&](PointerUpHandler& h) { h.onPointerUp(data); });
             if (dragging_) {
                 deliver<DragHandler>(

@@ -38,6 +38,8 @@ public:
     bool pointerHeld() const { return pressed_; }
     // The pointer went down in this frame's input step (also when it went up again).
     bool pointerPressedThisFrame() const { return pressedThisFrame_; }
+    // The pointer went up in this frame's input step (also when it went down again).
+    bool pointerReleasedThisFrame() const { return releasedThisFrame_; }
     bool keyHeld(Key k) const { return held_.count(k) > 0; }
     bool keyPressedThisFrame(Key k) const { return pressedKeys_.count(k) > 0; }
     bool keyReleasedThisFrame(Key k) const { return releasedKeys_.count(k) > 0; }
@@ -62,6 +64,7 @@ private:
     bool pressed_ = false;
     bool dragging_ = false;
     bool pressedThisFrame_ = false;
+    bool releasedThisFrame_ = false;
     // The objects taking the current hover and press.
     Ref<GameObject> hover_, downHandler_, upHandler_, clickHandler_, dragHandler_;
     Ref<GameObject> selected_;
