@@ -46,12 +46,12 @@ public:
 
 private:
     friend framework::VelmoraEnum<FightMaterialType>;
-    // Without a second supplier the first serves for both.
-    constexpr FightMaterialType(std::string_view name, Supplier matSupplier,
-                                Supplier matForFightSupplier = nullptr)
-        : VelmoraEnum(name),
-          matForFightSupplier(matForFightSupplier ? matForFightSupplier : matSupplier),
-          matSupplier(matSupplier) {}
+    constexpr FightMaterialType(std::string_view name, Supplier matSupplier, Supplier matForFightSupplier)
+        : VelmoraEnum(name), matForFightSupplier(matForFightSupplier), matSupplier(matSupplier) {}
+    // Without a second supplier the first serves for both. (Two constructors rather than a
+    // null default: comparing a function's address is not constant under the sanitizers.)
+    constexpr FightMaterialType(std::string_view name, Supplier matSupplier)
+        : FightMaterialType(name, matSupplier, matSupplier) {}
 };
 
 VELMORA_VALUE(FightMaterialType, DEFAULT, &materialsuppliers::none, &materialsuppliers::def);
