@@ -216,10 +216,11 @@ TEST_F(ClGamePageTest, RowsShowTheirQuestionAnswerTimeAndGrade) {
 
     // A redraw's controller empties the list.
     EXPECT_EQ(page->clQaList->rowCount(), 2u);
+    platform::Ref<platform::GameObject> firstRow(&a.gameObject());
     redraw();
     EXPECT_EQ(page->clQaList->rowCount(), 0u);
     driver.step();
-    EXPECT_FALSE(a.gameObject().activeInHierarchy() && !a.gameObject().destroyRequested());
+    EXPECT_FALSE(firstRow && firstRow->activeInHierarchy() && !firstRow->destroyRequested());
 }
 
 TEST_F(ClGamePageTest, PadKeysShowTheirDigitsAndChangeNothingWithoutAQuestion) {

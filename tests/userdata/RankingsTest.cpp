@@ -85,7 +85,10 @@ public:
     // The lines a ranking call gives, and whether it was answered.
     std::pair<Lines, bool> linesOf(Task (SaveManager::*call)(SaveManager::LinesCallback)) {
         std::pair<Lines, bool> out{{"(none)"}, false};
-        run((sm->*call)([&](Lines l, bool ok) { out = {std::move(l), ok}; }));
+        SaveManager::LinesCallback keep = [&out](Lines l, bool ok) { out = {std::move(l), ok}; };
+        SaveManager& manager = *sm;
+        Task task = (manager.*call)(std::move(keep));
+        run(std::move(task));
         return out;
     }
 

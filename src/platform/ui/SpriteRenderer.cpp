@@ -1,6 +1,7 @@
 #include "platform/ui/SpriteRenderer.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "platform/engine/GameObject.hpp"
@@ -23,15 +24,29 @@ void collect(GameObject& g, std::vector<SpriteRenderer*>& out) {
     for (size_t i = 0; i < g.childCount(); ++i) collect(g.child(i), out);
 }
 
+std::atomic<int> live{0};
+
 }  // namespace
 
-SpriteRenderer::SpriteRenderer() : creationOrder_(nextCreationOrder()) {}
+SpriteRenderer::SpriteRenderer() : creationOrder_(nextCreationOrder()) {
+    ++live;
+}
+
+SpriteRenderer::~SpriteRenderer() {
+    --live;
+}
+
+int SpriteRenderer::liveCount() {
+    return live.load();
+}
 
 SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
     : Component(other),
       sprite(other.sprite),
       material_(other.material_),
-      creationOrder_(nextCreationOrder()) {}
+      creationOrder_(nextCreationOrder()) {
+    ++live;
+}
 
 void SpriteRenderer::setMaterial(const Material* material) {
     if (material)
@@ -76,6 +91,7 @@ void SpriteRenderer::draw(DrawList& out, const ScreenMapping& mapping) {
 }
 
 void drawSprites(const Scene& scene, DrawList& out, const ScreenMapping& mapping) {
+    if (SpriteRenderer::liveCount() == 0) return;
     std::vector<SpriteRenderer*> sprites;
     for (auto& r : scene.roots()) collect(*r, sprites);
     std::sort(sprites.begin(), sprites.end(), [](SpriteRenderer* a, SpriteRenderer* b) {

@@ -21,6 +21,11 @@ class SpriteRenderer : public Component {
 public:
     SpriteRenderer();
     SpriteRenderer(const SpriteRenderer& other);
+    ~SpriteRenderer() override;
+
+    // Renderers alive in the process: while there are none, a frame skips the
+    // walk through the scene that looks for them.
+    static int liveCount();
 
     std::shared_ptr<Sprite> sprite;
 
