@@ -6,22 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BuiltAppScene.hpp"
+
 #include <memory>
 
-#include "app/AppScene.hpp"
-#include "framework/Const.hpp"
-#include "framework/Locale.hpp"
-#include "framework/QodSystem.hpp"
-#include "framework/UserLibrary.hpp"
-#include "platform/engine/HeadlessDriver.hpp"
-#include "platform/engine/Scene.hpp"
-#include "platform/services/AudioDevice.hpp"
-#include "platform/services/MemorySettings.hpp"
 #include "shell/PersistentView.hpp"
 #include "shell/VelmoraPage.hpp"
 #include "stages/AppAvatarSelectDialog.hpp"
-#include "userdata/TutorialPhase.hpp"
-#include "userdata/User.hpp"
 
 namespace {
 
@@ -29,29 +20,13 @@ struct Opener : shell::VelmoraPage {
     void pageUpdate() override {}
 };
 
-struct Chooser {
-    platform::FakeClock clock;
-    platform::Scene scene{&clock};
-    platform::HeadlessDriver driver{scene, &clock};
-    platform::FakeSleeper sleeper{clock};
-    platform::MemorySettings settings;
-    platform::AudioDevice audio{clock, platform::AudioOutput::Silent};
-    app::AppScene built;
+struct Chooser : bench::BuiltAppScene {
     Opener* page = nullptr;
     stages::AppAvatarSelectDialog* dialog = nullptr;
 
     Chooser() {
-        framework::Const::setLocale(&framework::Locale::JA);
-        scene.setService<platform::StoredSettings>(&settings);
-        scene.setService<platform::Sleeper>(&sleeper);
-        scene.setService<platform::AudioDevice>(&audio);
-        built = app::buildAppScene(scene, false);
         page = &scene.createObject("Opener").addComponent<Opener>();
-        scene.finishBuild();
-        auto user = std::make_shared<userdata::User>();
-        user->identity.userId = "1234567";
-        user->history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE;
-        built.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
+        finishWithPlayer();
         dialog = built.persistentView->avatarSelectDialog.get();
         dialog->open(page);
         driver.step();

@@ -13,52 +13,31 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BuiltAppScene.hpp"
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
 
-#include "app/AppScene.hpp"
 #include "catalogue/AppCategoryLevelType.hpp"
 #include "catalogue/AppSettings.hpp"
 #include "catalogue/crossword/CwAdminTool.hpp"
 #include "catalogue/crossword/CwStageCategory.hpp"
-#include "framework/Const.hpp"
-#include "framework/Locale.hpp"
-#include "framework/QodSystem.hpp"
 #include "framework/TamvoksText.hpp"
-#include "framework/UserLibrary.hpp"
 #include "platform/engine/GameObject.hpp"
-#include "platform/engine/HeadlessDriver.hpp"
-#include "platform/engine/Scene.hpp"
-#include "platform/services/AudioDevice.hpp"
-#include "platform/services/MemorySettings.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "stages/crossword/CwFieldPrefab.hpp"
-#include "userdata/TutorialPhase.hpp"
-#include "userdata/User.hpp"
 
 namespace {
 
 namespace T = framework::Tamvoks;
 
-struct EditorScene {
-    platform::FakeClock clock;
-    platform::Scene scene{&clock};
-    platform::HeadlessDriver driver{scene, &clock};
-    platform::FakeSleeper sleeper{clock};
-    platform::MemorySettings settings;
-    platform::AudioDevice audio{clock, platform::AudioOutput::Silent};
-    app::AppScene built;
+struct EditorScene : bench::BuiltAppScene {
     catalogue::CwAdminTool* tool = nullptr;
     stages::CwFieldPrefab* grid = nullptr;
 
     EditorScene() {
-        framework::Const::setLocale(&framework::Locale::JA);
-        scene.setService<platform::StoredSettings>(&settings);
-        scene.setService<platform::Sleeper>(&sleeper);
-        scene.setService<platform::AudioDevice>(&audio);
-        built = app::buildAppScene(scene, false);
         platform::GameObject& panel =
             platform::UiBuilder::node(scene, nullptr, "GeneratorPanel", {0, 0}, {0, 0});
         platform::GameObject& gridNode = platform::UiBuilder::node(scene, &panel, "CwField", {0, 0}, {0, 0});
@@ -66,11 +45,7 @@ struct EditorScene {
         grid->showCursor = false;
         tool = &panel.addComponent<catalogue::CwAdminTool>();
         tool->cwFieldPrefab = grid;
-        scene.finishBuild();
-        auto user = std::make_shared<userdata::User>();
-        user->identity.userId = "1234567";
-        user->history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE;
-        built.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
+        finishWithPlayer();
         driver.step();
         // The widget makes its 96 cell widgets at its first bind, once in its life.
         const auto t0 = std::chrono::steady_clock::now();

@@ -12,24 +12,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BuiltAppScene.hpp"
+
 #include <memory>
 #include <string>
 
-#include "app/AppScene.hpp"
 #include "catalogue/AppSettings.hpp"
 #include "catalogue/TamvoksStages.hpp"
 #include "catalogue/crossword/CwField.hpp"
 #include "catalogue/crossword/CwStage.hpp"
 #include "catalogue/crossword/CwStageCategory.hpp"
-#include "framework/Const.hpp"
-#include "framework/Locale.hpp"
-#include "framework/QodSystem.hpp"
 #include "framework/TamvoksText.hpp"
-#include "framework/UserLibrary.hpp"
-#include "platform/engine/HeadlessDriver.hpp"
-#include "platform/engine/Scene.hpp"
-#include "platform/services/AudioDevice.hpp"
-#include "platform/services/MemorySettings.hpp"
 #include "platform/ui/InputField.hpp"
 #include "shell/VPT.hpp"
 #include "shell/ViewManager.hpp"
@@ -37,21 +30,12 @@
 #include "stages/crossword/CwEditButtonPrefab.hpp"
 #include "stages/crossword/CwFieldPrefab.hpp"
 #include "stages/crossword/CwGamePage.hpp"
-#include "userdata/TutorialPhase.hpp"
-#include "userdata/User.hpp"
 
 namespace {
 
 namespace T = framework::Tamvoks;
 
-struct PlayPage {
-    platform::FakeClock clock;
-    platform::Scene scene{&clock};
-    platform::HeadlessDriver driver{scene, &clock};
-    platform::FakeSleeper sleeper{clock};
-    platform::MemorySettings settings;
-    platform::AudioDevice audio{clock, platform::AudioOutput::Silent};
-    app::AppScene built;
+struct PlayPage : bench::BuiltAppScene {
     stages::CwGamePage* page = nullptr;
     std::shared_ptr<catalogue::CwStage> stage;
     // An editable cell of the stage and the two wrong letters typed into it in turn.
@@ -59,17 +43,8 @@ struct PlayPage {
     int typed = 0;
 
     PlayPage() {
-        framework::Const::setLocale(&framework::Locale::JA);
-        scene.setService<platform::StoredSettings>(&settings);
-        scene.setService<platform::Sleeper>(&sleeper);
-        scene.setService<platform::AudioDevice>(&audio);
-        built = app::buildAppScene(scene, false);
         page = built.viewManager->hitAndBlow->getComponent<stages::CwGamePage>();
-        scene.finishBuild();
-        auto user = std::make_shared<userdata::User>();
-        user->identity.userId = "1234567";
-        user->history.currentTutorialPhase = &userdata::TutorialPhase::PHASE_99_ALLDONE;
-        built.qod->userLibrary->set(framework::UserLibrary::Key::MAIN_USER, user);
+        finishWithPlayer();
 
         auto category = std::dynamic_pointer_cast<catalogue::CwStageCategory>(
             catalogue::Tamvoks::toCategory(catalogue::AppSettings::builtInCategoryMaster()[0]));
