@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/AppScene.hpp"
+#include "app/QueuedHttp.hpp"
 #include "catalogue/AppSettings.hpp"
 #include "catalogue/AppStageCategory.hpp"
 #include "framework/Const.hpp"
@@ -55,7 +56,7 @@ using platform::GameObject;
 // Answers every endpoint named in `answers` with its text; any other request
 // fails with HTTP 503. While `script` holds replies, each request takes the
 // next one instead, whatever it asks. Replies are delivered in the next poll.
-class ScriptedHttp : public platform::HttpClient {
+class ScriptedHttp : public testing_support::QueuedHttp {
 public:
     struct Reply {
         int status;
@@ -63,66 +64,25 @@ public:
     };
     std::map<std::string, std::string> answers;
     std::deque<Reply> script;
-    // The endpoint names asked for, in order, with the game time of each.
-    std::vector<std::string> asked;
+    // The game time of each request asked.
     std::vector<double> askedAt;
-    std::vector<platform::FormFields> forms;
     const platform::Scene* scene = nullptr;
 
-    platform::HttpRequestId post(const std::string& url, const platform::FormFields& fields,
-                                 platform::HttpCallback callback) override {
-        const std::string endpoint = url.substr(url.find_last_of('/') + 1);
-        asked.push_back(endpoint);
+protected:
+    void posted(Request& r) override {
         askedAt.push_back(scene ? scene->time() : 0);
-        forms.push_back(fields);
-        std::optional<Reply> reply;
-        if (!script.empty()) {
-            reply = script.front();
-            script.pop_front();
-        }
-        pending_.push_back({++lastId_, endpoint, std::move(reply), std::move(callback)});
-        return lastId_;
+        if (script.empty()) return;
+        platform::HttpResult fixed;
+        fixed.status = script.front().status;
+        fixed.ok = fixed.status < 400;
+        fixed.body = script.front().body;
+        script.pop_front();
+        r.result = std::move(fixed);
     }
-    platform::HttpRequestId get(const std::string& url, platform::HttpCallback callback) override {
-        return post(url, {}, std::move(callback));
+    std::optional<platform::HttpResult> answer(const Request& r) override {
+        if (auto it = answers.find(r.endpoint); it != answers.end()) return ok(it->second);
+        return failed(503, "no scripted answer");
     }
-    void cancel(platform::HttpRequestId id) override {
-        std::erase_if(pending_, [id](const Pending& p) { return p.id == id; });
-    }
-    void poll() override {
-        std::deque<Pending> due;
-        due.swap(pending_);
-        for (Pending& p : due) {
-            platform::HttpResult r;
-            if (p.reply) {
-                r.status = p.reply->status;
-                r.ok = p.reply->status < 400;
-                r.body = p.reply->body;
-            } else if (auto it = answers.find(p.endpoint); it != answers.end()) {
-                r.ok = true;
-                r.status = 200;
-                r.body = it->second;
-            } else {
-                r.status = 503;
-                r.error = "no scripted answer";
-            }
-            p.callback(r);
-        }
-    }
-    size_t pendingCount() const override { return pending_.size(); }
-    size_t count(const std::string& endpoint) const {
-        return static_cast<size_t>(std::count(asked.begin(), asked.end(), endpoint));
-    }
-
-private:
-    struct Pending {
-        platform::HttpRequestId id;
-        std::string endpoint;
-        std::optional<Reply> reply;
-        platform::HttpCallback callback;
-    };
-    std::deque<Pending> pending_;
-    platform::HttpRequestId lastId_ = 0;
 };
 
 class SwitchReachability : public platform::Reachability {

@@ -11,6 +11,7 @@
 
 #include "app/BuiltAppFixture.hpp"
 #include "app/LayoutChecks.hpp"
+#include "app/QueuedHttp.hpp"
 #include "framework/Json.hpp"
 #include "platform/crypto/TextCipher.hpp"
 #include "platform/services/StoredSettings.hpp"
@@ -43,7 +44,7 @@ const char* const kNotFoundJa =
 
 // Summaries by id, one reply line per id asked; presents taken, refused or
 // left unanswered; every other request fails.
-class FriendsHttp : public platform::HttpClient {
+class FriendsHttp : public testing_support::QueuedHttp {
 public:
     enum class Send { Take, Refuse, Silent };
     std::map<std::string, std::string> summaries;
@@ -51,56 +52,7 @@ public:
     // Fixed replies of other endpoints.
     std::map<std::string, std::string> answers;
     Send send = Send::Take;
-    Ids asked;
-    std::vector<platform::FormFields> forms;
 
-    platform::HttpRequestId post(const std::string& url, const platform::FormFields& fields,
-                                 platform::HttpCallback callback) override {
-        const std::string endpoint = url.substr(url.find_last_of('/') + 1);
-        asked.push_back(endpoint);
-        forms.push_back(fields);
-        ++lastId_;
-        if (endpoint == "send_present" && send == Send::Silent) return lastId_;
-        platform::HttpResult r;
-        r.ok = true;
-        r.status = 200;
-        if (endpoint == "load_friend_data") {
-            std::string ids = field(fields, "id"), line;
-            for (size_t start = 0;;) {
-                const size_t comma = ids.find(',', start);
-                const std::string id = ids.substr(start, comma - start);
-                r.body += (start ? "\n" : "") + (summaries.count(id) ? summaries[id] : std::string("nodata"));
-                if (comma == std::string::npos) break;
-                start = comma + 1;
-            }
-        } else if (endpoint == "send_present") {
-            r.body = send == Send::Take ? "QZ0000" : "QZ0009";
-        } else if (endpoint == "search_other_user_data") {
-            for (const auto& id : others) r.body += id + "\n";
-        } else if (auto it = answers.find(endpoint); it != answers.end()) {
-            r.body = it->second;
-        } else {
-            r = {};
-            r.status = 503;
-        }
-        pending_.push_back({lastId_, r, std::move(callback)});
-        return lastId_;
-    }
-    platform::HttpRequestId get(const std::string& url, platform::HttpCallback callback) override {
-        return post(url, {}, std::move(callback));
-    }
-    void cancel(platform::HttpRequestId id) override {
-        std::erase_if(pending_, [id](const Pending& p) { return p.id == id; });
-    }
-    void poll() override {
-        std::vector<Pending> due;
-        due.swap(pending_);
-        for (Pending& p : due) p.callback(p.result);
-    }
-    size_t pendingCount() const override { return pending_.size(); }
-    size_t count(const std::string& endpoint) const {
-        return static_cast<size_t>(std::count(asked.begin(), asked.end(), endpoint));
-    }
     // The presents posted, as "to:line".
     Ids presents() const {
         Ids out;
@@ -115,14 +67,33 @@ public:
         return "";
     }
 
-private:
-    struct Pending {
-        platform::HttpRequestId id;
-        platform::HttpResult result;
-        platform::HttpCallback callback;
-    };
-    std::vector<Pending> pending_;
-    platform::HttpRequestId lastId_ = 0;
+protected:
+    void posted(Request& r) override {
+        if (r.endpoint == "send_present" && send == Send::Silent) return;
+        if (r.endpoint == "load_friend_data") {
+            std::string ids = field(r.fields, "id"), body;
+            for (size_t start = 0;;) {
+                const size_t comma = ids.find(',', start);
+                const std::string id = ids.substr(start, comma - start);
+                body += (start ? "\n" : "") + (summaries.count(id) ? summaries[id] : std::string("nodata"));
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+            r.result = ok(body);
+        } else if (r.endpoint == "send_present") {
+            r.result = ok(send == Send::Take ? "QZ0000" : "QZ0009");
+        } else if (r.endpoint == "search_other_user_data") {
+            std::string body;
+            for (const auto& id : others) body += id + "\n";
+            r.result = ok(body);
+        } else if (auto it = answers.find(r.endpoint); it != answers.end()) {
+            r.result = ok(it->second);
+        } else {
+            r.result = failed(503, "");
+        }
+    }
+    // Only a silent send is left without a result: it is never answered.
+    std::optional<platform::HttpResult> answer(const Request&) override { return std::nullopt; }
 };
 
 class FriendScreensTest : public BuiltAppFixture {

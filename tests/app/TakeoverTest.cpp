@@ -13,6 +13,7 @@
 
 #include "BuiltAppFixture.hpp"
 #include "LayoutChecks.hpp"
+#include "QueuedHttp.hpp"
 #include "framework/DateTime.hpp"
 #include "framework/TamvoksText.hpp"
 #include "platform/services/FormEncoding.hpp"
@@ -36,65 +37,33 @@ using platform::InputField;
 // The server's endpoints without the sockets: each post is answered in the
 // next poll by the game API, unless a hook fails it, answers it, or never
 // answers it (a time-out).
-class ApiHttp : public platform::HttpClient {
+class ApiHttp : public testing_support::QueuedHttp {
 public:
     explicit ApiHttp(server::GameApi& api) : api_(api) {}
     std::map<std::string, int> failures;
     std::map<std::string, std::deque<std::string>> answers;
     std::map<std::string, bool> silent;
-    std::vector<std::string> asked;
-    std::vector<platform::FormFields> forms;
 
-    platform::HttpRequestId post(const std::string& url, const platform::FormFields& fields,
-                                 platform::HttpCallback callback) override {
-        const std::string endpoint = url.substr(url.find_last_of('/') + 1);
-        asked.push_back(endpoint);
-        forms.push_back(fields);
-        pending_.push_back({++lastId_, endpoint, platform::encodeForm(fields), std::move(callback)});
-        return lastId_;
-    }
-    platform::HttpRequestId get(const std::string& url, platform::HttpCallback callback) override {
-        return post(url, {}, std::move(callback));
-    }
-    void cancel(platform::HttpRequestId id) override {
-        std::erase_if(pending_, [id](const Pending& p) { return p.id == id; });
-    }
-    void poll() override {
-        std::deque<Pending> due;
-        due.swap(pending_);
-        for (Pending& p : due) {
-            if (silent[p.endpoint]) continue;
-            platform::HttpResult r;
-            if (auto f = failures.find(p.endpoint); f != failures.end()) {
-                r.status = f->second;
-                r.error = "failed";
-            } else if (auto a = answers.find(p.endpoint); a != answers.end() && !a->second.empty()) {
-                r.ok = true;
-                r.status = 200;
-                r.body = a->second.front();
-                a->second.pop_front();
-            } else {
-                auto form = server::Form::parse(p.body);
-                server::Reply reply = form ? api_.handle(p.endpoint, *form) : server::Reply{400, ""};
-                r.status = reply.status;
-                r.ok = reply.status < 400;
-                r.body = reply.sharedBody ? *reply.sharedBody : reply.body;
-            }
-            p.callback(r);
+protected:
+    std::optional<platform::HttpResult> answer(const Request& r) override {
+        if (silent[r.endpoint]) return std::nullopt;
+        if (auto f = failures.find(r.endpoint); f != failures.end()) return failed(f->second);
+        if (auto a = answers.find(r.endpoint); a != answers.end() && !a->second.empty()) {
+            platform::HttpResult result = ok(a->second.front());
+            a->second.pop_front();
+            return result;
         }
+        auto form = server::Form::parse(platform::encodeForm(r.fields));
+        server::Reply reply = form ? api_.handle(r.endpoint, *form) : server::Reply{400, ""};
+        platform::HttpResult result;
+        result.status = reply.status;
+        result.ok = reply.status < 400;
+        result.body = reply.sharedBody ? *reply.sharedBody : reply.body;
+        return result;
     }
-    size_t pendingCount() const override { return pending_.size(); }
 
 private:
-    struct Pending {
-        platform::HttpRequestId id;
-        std::string endpoint;
-        std::string body;
-        platform::HttpCallback callback;
-    };
     server::GameApi& api_;
-    std::deque<Pending> pending_;
-    platform::HttpRequestId lastId_ = 0;
 };
 
 std::filesystem::path freshDir() {
