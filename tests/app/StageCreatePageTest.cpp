@@ -128,6 +128,15 @@ public:
         page().categoryKeyInput->setText(f.key);
         page().qNumInput->setText(f.qnum);
     }
+    // The form filled with the 197 built-in country words, asking for qnum stages.
+    Form typeCountryWords(const std::string& qnum) {
+        Form f;
+        f.words =
+            framework::Tamvoks::joining(catalogue::AppSettings::builtInWords().get("official_country"), "\n");
+        f.qnum = qnum;
+        type(f);
+        return f;
+    }
     static bool red(const platform::Label* l) { return l && l->color == platform::Color{1, 0, 0, 1}; }
 
     bool runEnded() {
@@ -536,11 +545,7 @@ TEST_F(StageCreatePageTest, AGenerationShowsItsProgressAndAddsTheNewCategoryAsLo
 
 TEST_F(StageCreatePageTest, TheProgressAndCompletionTextsShowOnThePanelInBothLanguages) {
     openNewForm();
-    Form f;
-    f.words =
-        framework::Tamvoks::joining(catalogue::AppSettings::builtInWords().get("official_country"), "\n");
-    f.qnum = "1";
-    type(f);
+    typeCountryWords("1");
     ASSERT_TRUE(page().onCreateExec());
     ASSERT_TRUE(runEnded());
     driver.step();
@@ -592,11 +597,7 @@ TEST_F(StageCreatePageTest, ARunThatMakesNoStageChangesNothing) {
 
 TEST_F(StageCreatePageTest, OpeningTheFormAgainEndsARunLeftBehindARedraw) {
     openNewForm();
-    Form f;
-    f.words =
-        framework::Tamvoks::joining(catalogue::AppSettings::builtInWords().get("official_country"), "\n");
-    f.qnum = "100";
-    type(f);
+    typeCountryWords("100");
     const auto before = AppStageCategory::stageCategories->size();
     // The smallest slice: the run is surely still going a few frames on.
     page().tool->sliceBudget = 1;
@@ -640,11 +641,7 @@ TEST_F(StageCreatePageTest, OpeningTheFormAgainEndsARunLeftBehindARedraw) {
 
 TEST_F(StageCreatePageTest, OpeningTheFormAgainForgetsACategoryMadeBehindARedraw) {
     openNewForm();
-    Form f;
-    f.words =
-        framework::Tamvoks::joining(catalogue::AppSettings::builtInWords().get("official_country"), "\n");
-    f.qnum = "1";
-    type(f);
+    typeCountryWords("1");
     ASSERT_TRUE(page().onCreateExec());
     ASSERT_TRUE(stepUntil([&] { return !page().tool->running(); }, 5000));
     auto made = page().closeToOpenDetailCategory;
@@ -664,11 +661,7 @@ TEST_F(StageCreatePageTest, OpeningTheFormAgainForgetsACategoryMadeBehindARedraw
 
 TEST_F(StageCreatePageTest, ClosingDuringARunCancelsItAndKeepsTheForm) {
     openNewForm();
-    Form f;
-    f.words =
-        framework::Tamvoks::joining(catalogue::AppSettings::builtInWords().get("official_country"), "\n");
-    f.qnum = "100";
-    type(f);
+    const Form f = typeCountryWords("100");
     const auto before = AppStageCategory::stageCategories->size();
     ASSERT_TRUE(page().onCreateExec());
     driver.step();
@@ -817,11 +810,7 @@ TEST_F(StageCreateSearchTest, ASearchEndingUnderTheCreateDialogLeavesItAndItsRun
     search("ab");
     tap("Tab_CREATE");
     tap("CreateNewButton");
-    Form f;
-    f.words =
-        framework::Tamvoks::joining(catalogue::AppSettings::builtInWords().get("official_country"), "\n");
-    f.qnum = "2";
-    type(f);
+    typeCountryWords("2");
     ASSERT_TRUE(page().onCreateExec());
     ASSERT_TRUE(searchEnded());
     EXPECT_EQ(page().searchedCategoryMessage->text(), "検索完了");
