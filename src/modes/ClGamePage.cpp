@@ -52,12 +52,6 @@ std::shared_ptr<ClStage> ClGamePage::stage() const {
     return std::dynamic_pointer_cast<ClStage>(catalogue::AppStages::toStage(clm->resumeData->clStageKey));
 }
 
-bool ClGamePage::readResumeAndCheckShowMode() {
-    auto handed = viewParam ? viewParam->appResumeData : nullptr;
-    AppGamePage::readResumeAndCheckShowMode();
-    return handed && handed->ended();
-}
-
 void ClGamePage::pageUpdate() {
     switchTo(menuGo, false);
     switchTo(clearMenuGo, false);
@@ -82,24 +76,21 @@ void ClGamePage::pageUpdate() {
     if (stageTitleText) stageTitleText->setText(quizStage ? quizStage->textForStageHeader().toString() : "");
     prepareTimeSlider();
     tryCountUpdate();
-    timeBarsSized();
+    sizeTimeBars();
+}
+
+platform::Vec2 ClGamePage::barSize() const {
+    auto s = stage();
+    const float height = targetTimeSliderRt ? targetTimeSliderRt->transform().sizeDelta.y : 0;
+    return {s ? static_cast<float>(s->qnum) * kBarPerQuestion : 0, height};
 }
 
 platform::Vec2 ClGamePage::targetTimeSliderRtsizeDelta() {
-    auto s = stage();
-    const float height = targetTimeSliderRt ? targetTimeSliderRt->transform().sizeDelta.y : 0;
-    return {s ? static_cast<float>(s->qnum) * kBarPerQuestion : 0, height};
+    return barSize();
 }
 
 platform::Vec2 ClGamePage::bestTimeSliderRtsizeDelta() {
-    auto s = stage();
-    const float height = targetTimeSliderRt ? targetTimeSliderRt->transform().sizeDelta.y : 0;
-    return {s ? static_cast<float>(s->qnum) * kBarPerQuestion : 0, height};
-}
-
-void ClGamePage::timeBarsSized() {
-    if (targetTimeSliderRt) targetTimeSliderRt->transform().sizeDelta = targetTimeSliderRtsizeDelta();
-    if (bestTimeSliderRt) bestTimeSliderRt->transform().sizeDelta = bestTimeSliderRtsizeDelta();
+    return barSize();
 }
 
 void ClGamePage::tryCountUpdate() {

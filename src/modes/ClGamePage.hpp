@@ -46,8 +46,6 @@ public:
     void resumeSave() override {}
     void timeSliderRtSet() override {}
 
-    // Picks the record as the base does; true when a handed-over record has ended.
-    bool readResumeAndCheckShowMode();
     void tryCountUpdate();
     // The quiz stage of the controller's record; null without one.
     std::shared_ptr<ClStage> stage() const;
@@ -69,7 +67,8 @@ protected:
     void visitRefs(platform::RefVisitor& v) override;
 
 private:
-    void timeBarsSized();
+    // Both bars: a fixed width per question of the stage, the target bar's height.
+    platform::Vec2 barSize() const;
 };
 
 }  // namespace modes

@@ -62,10 +62,14 @@ void AppGamePage::pageUpdate() {
         auto stage = record ? catalogue::AppStages::toStage(record->clStageKey) : nullptr;
         stageTitleText->setText(stage ? stage->textForStageHeader().toString() : std::string());
     }
-    if (targetTimeSliderRt) targetTimeSliderRt->transform().sizeDelta = targetTimeSliderRtsizeDelta();
-    if (bestTimeSliderRt) bestTimeSliderRt->transform().sizeDelta = bestTimeSliderRtsizeDelta();
+    sizeTimeBars();
     switchTo(retireButton, catalogue::AppSettings::retireButtonOn);
     switchTo(suspendButton, catalogue::AppSettings::suspendButtonOn);
+}
+
+void AppGamePage::sizeTimeBars() {
+    if (targetTimeSliderRt) targetTimeSliderRt->transform().sizeDelta = targetTimeSliderRtsizeDelta();
+    if (bestTimeSliderRt) bestTimeSliderRt->transform().sizeDelta = bestTimeSliderRtsizeDelta();
 }
 
 void AppGamePage::readResumeAndCheckShowMode() {

@@ -89,6 +89,8 @@ public:
     // record and without a selected stage nothing is played (logged).
     void readResumeAndCheckShowMode();
     void prepareTimeSlider();
+    // Gives both time bars the sizes the puzzle asks for.
+    void sizeTimeBars();
 
     // ---- menu actions
     virtual void onRetire();

@@ -6,6 +6,7 @@
 
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/ui/Shapes.hpp"
 
 namespace platform {
 
@@ -78,15 +79,10 @@ void SpriteRenderer::draw(DrawList& out, const ScreenMapping& mapping) {
     const Affine m = mapping.worldToPixels() * transform().localToWorld();
     const float x0 = -sprite->pivot.x * r.w, y0 = -sprite->pivot.y * r.h;
     const Color c = Color::white.withAlpha(alpha);
-    auto vertex = [&](float fx, float fy) {
-        Vec2 local{x0 + fx * r.w, y0 + fy * r.h};
-        // uv: v runs down from the top row, the rectangle's y up from the bottom.
-        return Vertex{m.apply(local), c, {(r.x + fx * r.w) / tw, 1 - (r.y + fy * r.h) / th}};
-    };
     DrawCommand cmd;
     cmd.texture = tex;
-    const Vertex bl = vertex(0, 0), br = vertex(1, 0), tr = vertex(1, 1), tl = vertex(0, 1);
-    cmd.vertices = {bl, br, tr, bl, tr, tl};
+    // The sprite's rectangle has y up from the texture's bottom row; uv runs down from its top.
+    shapes::texturedQuad(cmd, {x0, y0, r.w, r.h}, {r.x / tw, 1 - (r.y + r.h) / th, r.w / tw, r.h / th}, m, c);
     out.add(std::move(cmd));
 }
 
