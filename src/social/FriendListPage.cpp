@@ -50,9 +50,6 @@ GameObject& window(platform::Scene& scene, GameObject& page, const char* name) {
                            {platform::Transform::kScreenWidth, platform::Transform::kScreenHeight});
 }
 
-const userdata::FriendSortType* sortOf(const userdata::User* u) {
-    return u && u->history.friendSortType ? u->history.friendSortType : &userdata::FriendSortType::DATE;
-}
 }  // namespace
 
 const shell::VPT* FriendListPage::pageType() const {
@@ -107,9 +104,9 @@ Task FriendListPage::listModePrepare() {
                                          box.friendIds.size(), box.friendNumMax));
     if (sortButtonText)
         sortButtonText->setText(Lstrings::en("並び替え: {0}", "Sort: {0}")
-                                    .format(sortOf(u.get())->sortName().toString())
+                                    .format(friendSortOf(u.get())->sortName().toString())
                                     .toString());
-    const auto sorted = sortOf(u.get())->sortAndGetNewList(box.friends());
+    const auto sorted = friendSortOf(u.get())->sortAndGetNewList(box.friends());
     ViewManagers::setActive(emptyMessageGo, sorted.empty());
     if (prefabManager && itemListScalerGo)
         for (size_t i = 0; i < sorted.size(); ++i) {
@@ -161,7 +158,7 @@ Task FriendListPage::searchModePrepare() {
 }
 
 void FriendListPage::sortChangeAction() {
-    if (auto u = user()) u->history.friendSortType = sortOf(u.get())->nextType();
+    if (auto u = user()) u->history.friendSortType = friendSortOf(u.get())->nextType();
     pageUpdate();
 }
 

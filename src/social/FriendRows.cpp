@@ -7,6 +7,8 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/UiBuilder.hpp"
 #include "shell/ShellWidgets.hpp"
+#include "userdata/FriendSortType.hpp"
+#include "userdata/User.hpp"
 
 namespace social {
 
@@ -70,6 +72,10 @@ shell::ConfirmDialogPrefab& completionDialog(platform::Scene& scene, platform::G
             if (c) c->close();
         });
     return confirm;
+}
+
+const userdata::FriendSortType* friendSortOf(const userdata::User* u) {
+    return u && u->history.friendSortType ? u->history.friendSortType : &userdata::FriendSortType::DATE;
 }
 
 }  // namespace social

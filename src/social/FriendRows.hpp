@@ -19,6 +19,10 @@ class QodSystem;
 namespace platform {
 class Scene;
 }
+namespace userdata {
+class FriendSortType;
+class User;
+}  // namespace userdata
 
 namespace social {
 
@@ -26,6 +30,8 @@ namespace social {
 inline constexpr platform::Vec3 kFriendItemLt{220, -10, 0};
 inline constexpr float kFriendItemInterval = 180;
 platform::Vec3 friendRowPosition(size_t i);
+// The player's friend order; by date when none is set or there is no player.
+const userdata::FriendSortType* friendSortOf(const userdata::User* u);
 // Sets the list content's height to rows intervals, keeping its width.
 void setListHeight(const platform::Ref<platform::GameObject>& list, size_t rows);
 

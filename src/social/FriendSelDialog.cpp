@@ -10,6 +10,7 @@
 #include "shell/ShellWidgets.hpp"
 #include "shell/ViewManager.hpp"
 #include "shell/ViewParam.hpp"
+#include "social/FriendRows.hpp"
 #include "userdata/Friend.hpp"
 #include "userdata/FriendSortType.hpp"
 #include "userdata/User.hpp"
@@ -24,12 +25,6 @@ using platform::UiBuilder;
 using platform::Vec2;
 using shell::FriendDetailPrefab;
 using shell::ViewManagers;
-
-namespace {
-const userdata::FriendSortType* sortOf(const userdata::User* u) {
-    return u && u->history.friendSortType ? u->history.friendSortType : &userdata::FriendSortType::DATE;
-}
-}  // namespace
 
 void AbstractFriendSelDialog::pageUpdate() {
     if (!QOD || !QOD->menuDataLoadComplete()) return;
@@ -55,12 +50,12 @@ Task AbstractFriendSelDialog::prepareComponent() {
     }
     if (sortButtonText)
         sortButtonText->setText(Lstrings::en("並び替え: {0}", "Sort: {0}")
-                                    .format(sortOf(u.get())->sortName().toString())
+                                    .format(friendSortOf(u.get())->sortName().toString())
                                     .toString());
     // A redraw that began while this one loaded may have made rows meanwhile.
     shell::PrefabManager::destroyRows(scene(), friendPrefabs);
     if (u && prefabManager && itemListScalerGo) {
-        const auto* order = sortOf(u.get());
+        const auto* order = friendSortOf(u.get());
         const auto friends = order->sortAndGetNewList(u->friendBox.friends());
         const auto others = order->sortAndGetNewList(u->friendBox.get5loadedOthers());
         auto add = [&](const std::shared_ptr<userdata::Friend>& f) {
@@ -82,7 +77,7 @@ Task AbstractFriendSelDialog::prepareComponent() {
 }
 
 void AbstractFriendSelDialog::sortChangeAction() {
-    if (auto u = user()) u->history.friendSortType = sortOf(u.get())->nextType();
+    if (auto u = user()) u->history.friendSortType = friendSortOf(u.get())->nextType();
     pageUpdate();
 }
 

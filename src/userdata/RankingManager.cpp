@@ -159,9 +159,7 @@ Task RankingManager::myRankCheckOfAllRankingType(
         std::vector<std::string> recordPieces = T::trim(T::split(halves[1], ","));
         if (recordPieces.size() < 2 || recordPieces[1].empty()) continue;
         if (recordPieces[1] != playerId || head[0] != "USER") continue;
-        const RankingTypeForUser* kind = nullptr;
-        for (const RankingTypeForUser* k : RankingTypeForUser::values())
-            if (k->name() == head[1]) kind = k;
+        const RankingTypeForUser* kind = RankingTypeForUser::valueOf(head[1]);
         if (!kind) continue;
         if (auto record = UserRankings::parseRankingDataForUser(halves[1])) mine.set(kind, record);
     }
