@@ -102,9 +102,14 @@ void runQuitSave(const AppScene& built, StepFrame&& stepFrame) {
     if (!save || save->quitWithoutSave) return;
     using Steady = std::chrono::steady_clock;
     const auto start = Steady::now();
+#if defined(__SANITIZE_ADDRESS__)
+    // Sanitized test builds run several times slower; the same posts need more of the clock.
+    static constexpr auto kServerWait = std::chrono::seconds(8);
+#else
     static constexpr auto kServerWait = std::chrono::seconds(2);
+#endif
     // The device save takes a few frames; the bound only guards against a hang.
-    static constexpr auto kGiveUp = std::chrono::seconds(10);
+    static constexpr auto kGiveUp = kServerWait + std::chrono::seconds(8);
     TaskHandle task =
         save->startTask(save->quitSave([start] { return Steady::now() - start >= kServerWait; }));
     while (task.running() && Steady::now() - start < kGiveUp) stepFrame();
